@@ -1,0 +1,107 @@
+#include "Pictures.h"
+
+// Registers the compiled-in pictures. Their object file registers itself when
+// it is linked, but from a static library the linker takes it only if
+// something refers to it: this reference makes every program that uses any
+// function of this file take it too. Registering twice is harmless.
+static void registerPictures()
+{
+    static const bool registered = [] {
+        Q_INIT_RESOURCE(assets);
+        return true;
+    }();
+    Q_UNUSED(registered);
+}
+
+namespace sorabana {
+
+namespace {
+
+// The pixel sizes of the suite icon under :/icons/hicolor.
+constexpr int kSuiteIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
+
+QString pathForKey(const QStringList &keys, const QString &folder, const QString &key)
+{
+    if (!keys.contains(key, Qt::CaseSensitive))
+        return {};
+    return QStringLiteral(":/%1/%2.png").arg(folder, key);
+}
+
+// "x/Leo.png" -> "x/Leo@2x.png": the same picture drawn with double the pixels.
+QString highResolutionPath(const QString &path)
+{
+    const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
+    if (dot < 0)
+        return path + QLatin1String("@2x");
+    return path.left(dot) + QLatin1String("@2x") + path.mid(dot);
+}
+
+}  // namespace
+
+QPixmap picture(const QString &resourcePath, qreal devicePixelRatio)
+{
+    registerPictures();
+    const QPixmap plain(resourcePath);
+    if (plain.isNull() || devicePixelRatio <= 1)
+        return plain;
+
+    QPixmap sharp(highResolutionPath(resourcePath));
+    if (sharp.isNull())
+        sharp = plain;
+    // Ratios other than 2 (say 1.5) are scaled down from the @2x drawing.
+    const QSize pixels = (QSizeF(plain.size()) * devicePixelRatio).toSize();
+    if (sharp.size() != pixels)
+        sharp = sharp.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    sharp.setDevicePixelRatio(devicePixelRatio);
+    return sharp;
+}
+
+QIcon suiteIcon()
+{
+    registerPictures();
+    QIcon icon;
+    for (const int pixels : kSuiteIconSizes)
+        icon.addFile(QStringLiteral(":/icons/hicolor/%1x%1/sorabana.png").arg(pixels), QSize(pixels, pixels));
+    return icon;
+}
+
+QString suiteIconPath() { return QStringLiteral(":/icons/sorabana.png"); }
+QString zodiacIconPath() { return QStringLiteral(":/icons/zodiac.png"); }
+QString astrologyIconPath() { return QStringLiteral(":/icons/astrology.png"); }
+QString kanjiIconPath() { return QStringLiteral(":/icons/kanji.png"); }
+
+const QStringList &westernSignKeys()
+{
+    static const QStringList keys{
+        QStringLiteral("Aquarius"), QStringLiteral("Aries"),  QStringLiteral("Cancer"),
+        QStringLiteral("Capricorn"), QStringLiteral("Gemini"), QStringLiteral("Leo"),
+        QStringLiteral("Libra"),    QStringLiteral("Pisces"), QStringLiteral("Sagittarius"),
+        QStringLiteral("Scorpio"),  QStringLiteral("Taurus"), QStringLiteral("Virgo"),
+    };
+    return keys;
+}
+
+const QStringList &japaneseSymbolKeys()
+{
+    static const QStringList keys{
+        QStringLiteral("Boar"),   QStringLiteral("Dog"),    QStringLiteral("Dragon"),  QStringLiteral("Horse"),
+        QStringLiteral("Monkey"), QStringLiteral("Ox"),     QStringLiteral("Rabbit"),  QStringLiteral("Rat"),
+        QStringLiteral("Rooster"), QStringLiteral("Sheep"), QStringLiteral("Snake"),   QStringLiteral("Tiger"),
+    };
+    return keys;
+}
+
+QString westernSignPicturePath(const QString &key)
+{
+    return pathForKey(westernSignKeys(), QStringLiteral("western"), key);
+}
+
+QString japaneseSymbolPicturePath(const QString &key)
+{
+    return pathForKey(japaneseSymbolKeys(), QStringLiteral("symbols"), key);
+}
+
+QString startingWesternPicturePath() { return QStringLiteral(":/western/start.png"); }
+QString startingSymbolPicturePath() { return QStringLiteral(":/symbols/start.png"); }
+
+}  // namespace sorabana

@@ -1,0 +1,58 @@
+#pragma once
+
+// Sorabana's pictures and icons, compiled in as Qt resources.
+//
+// Every picture that a window shows at a fixed logical size exists twice:
+// ":/western/Leo.png" at that size and ":/western/Leo@2x.png" with double
+// the pixels for high-density screens. picture() picks the right one for a
+// device pixel ratio, so callers always name the plain path.
+
+#include <QIcon>
+#include <QPixmap>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+namespace sorabana {
+
+// Logical sizes of the picture families.
+inline constexpr QSize kProgramIconSize{32, 32};
+inline constexpr QSize kWesternPictureSize{200, 200};
+inline constexpr QSize kJapaneseSymbolSize{56, 56};
+
+// The picture at resourcePath for a screen of the given device pixel ratio:
+// its logical size is that of the plain file; above a ratio of 1 its pixels
+// come from the @2x file (scaled to the ratio when it is not 2) and the pixmap
+// carries the ratio. A null pixmap when there is no such picture.
+QPixmap picture(const QString &resourcePath, qreal devicePixelRatio);
+
+// The suite's icon in every size a desktop asks for (16 to 256 pixels).
+QIcon suiteIcon();
+
+// The suite's 32×32 icon, as shown in the About window.
+QString suiteIconPath();
+
+// The 32×32 icons of the three programs in the main window's button band.
+QString zodiacIconPath();
+QString astrologyIconPath();
+QString kanjiIconPath();
+
+// Keys of the western zodiac pictures (200×200), in alphabetical order:
+// "Aquarius" ... "Virgo". Position n of the list is picture n + 1 of IMG.
+const QStringList &westernSignKeys();
+
+// Keys of the Japanese animal symbols (56×56), in alphabetical order:
+// "Boar" ... "Tiger". Position n is picture n + 1 of IMGJapaneseSymbol.
+const QStringList &japaneseSymbolKeys();
+
+// Resource path of a key's picture; empty for a key that is not in the list
+// (keys are compared exactly, case included).
+QString westernSignPicturePath(const QString &key);
+QString japaneseSymbolPicturePath(const QString &key);
+
+// The pictures shown before the first reading: the wheel of the twelve
+// western signs and a blank seal.
+QString startingWesternPicturePath();
+QString startingSymbolPicturePath();
+
+}  // namespace sorabana

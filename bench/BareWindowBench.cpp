@@ -1,0 +1,17 @@
+// The yardstick: a bare Qt program that shows one empty main window the
+// same way (maximized) and quits once it is first on screen.
+
+#include "FirstExpose.h"
+
+#include <QApplication>
+#include <QMainWindow>
+
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    QMainWindow window;
+    window.setWindowTitle(QStringLiteral("Bare window"));
+    window.showMaximized();
+    quitOnFirstExpose(&window);
+    return QApplication::exec();
+}

@@ -1,0 +1,99 @@
+#pragma once
+
+// The seams between Sorabana and the desktop. Production code reaches the
+// window system's dialogs, the browser, the settings store, the instance
+// lock, the clock and the random source only through platform(); tests
+// install a recording fake with ScopedPlatform.
+
+#include <QDateTime>
+#include <QString>
+#include <QUrl>
+
+#include <optional>
+
+class QPrinter;
+class QWidget;
+
+namespace sorabana {
+
+enum class MessageIcon { Information, Critical };
+enum class MessageButtons { Ok, YesNo };
+enum class MessageAnswer { Ok, Yes, No };
+
+// The title every message box of the suite carries.
+inline const QString kApplicationTitle = QStringLiteral("Sorabana");
+
+struct Message {
+    QString text;
+    MessageIcon icon = MessageIcon::Information;
+    MessageButtons buttons = MessageButtons::Ok;
+    QString title = kApplicationTitle;
+};
+
+struct SaveFileRequest {
+    QString title;
+    QString filter;         // e.g. "Rich Text Format (*.rtf)"
+    QString defaultSuffix;  // added to a name typed without extension
+};
+
+struct PrintRequest {
+    bool hasSelection = false;  // preselect "Selection" in the dialog
+};
+
+// What the user chose in the printer dialog.
+struct PrintChoice {
+    bool selectionOnly = false;
+};
+
+class Platform {
+public:
+    virtual ~Platform() = default;
+
+    // Shows a modal message box and returns the button pressed.
+    virtual MessageAnswer showMessage(QWidget *parent, const Message &message) = 0;
+
+    // Hands an address to the desktop's default handler; the outcome is not reported.
+    virtual void openUrl(const QUrl &url) = 0;
+
+    // Per-user settings store addressed by section and key; a missing key reads as "".
+    virtual QString readSetting(const QString &section, const QString &key) = 0;
+    virtual void writeSetting(const QString &section, const QString &key, const QString &value) = 0;
+
+    // True when this is the only running instance for this user and desktop;
+    // the lock is then held until the process ends.
+    virtual bool acquireInstanceLock() = 0;
+
+    // Local date and time.
+    virtual QDateTime now() = 0;
+
+    // Seeds the uniform random source; next() draws from [0, 1).
+    virtual void seedRandom(quint64 seed) = 0;
+    virtual double nextRandom() = 0;
+
+    // Save dialog: the chosen file name, or nothing when the user cancels.
+    virtual std::optional<QString> askSaveFileName(QWidget *parent, const SaveFileRequest &request) = 0;
+
+    // Ends the run: leaves the event loop, so the process ends.
+    virtual void endRun() = 0;
+
+    // Printer dialog: sets up `printer` and returns the choice, or nothing on Cancel.
+    virtual std::optional<PrintChoice> askPrinter(QWidget *parent, QPrinter &printer,
+                                                  const PrintRequest &request) = 0;
+};
+
+// The platform in use: the Qt one unless a test installed another.
+Platform &platform();
+
+// Installs another platform for its lifetime (tests).
+class ScopedPlatform {
+public:
+    explicit ScopedPlatform(Platform &replacement);
+    ~ScopedPlatform();
+    ScopedPlatform(const ScopedPlatform &) = delete;
+    ScopedPlatform &operator=(const ScopedPlatform &) = delete;
+
+private:
+    Platform *previous_;
+};
+
+} // namespace sorabana

@@ -1,0 +1,150 @@
+#include "QtPlatform.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QSettings>
+#include <QStandardPaths>
+
+namespace sorabana {
+namespace {
+
+QSettings userSettings()
+{
+    // ~/.config/Sorabana/Sorabana.conf on Linux.
+    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Sorabana"),
+                     QStringLiteral("Sorabana"));
+}
+
+QString settingPath(const QString &section, const QString &key)
+{
+    return section + QLatin1Char('/') + key;
+}
+
+// Keeps a display name such as ":0" or "wayland-0" usable in a file name.
+QString fileSafe(QString text)
+{
+    for (QChar &c : text) {
+        if (!c.isLetterOrNumber() && c != QLatin1Char('-') && c != QLatin1Char('_'))
+            c = QLatin1Char('_');
+    }
+    return text;
+}
+
+} // namespace
+
+MessageAnswer QtPlatform::showMessage(QWidget *parent, const Message &message)
+{
+    // A carriage return alone ends a line in the suite's texts; Qt wants "\n".
+    QString text = message.text;
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    QMessageBox box(message.icon == MessageIcon::Critical ? QMessageBox::Critical
+                                                          : QMessageBox::Information,
+                    message.title, text, QMessageBox::NoButton, parent);
+    if (message.buttons == MessageButtons::YesNo) {
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box.setDefaultButton(QMessageBox::Yes);
+    } else {
+        box.setStandardButtons(QMessageBox::Ok);
+    }
+    const int pressed = box.exec();
+    if (message.buttons == MessageButtons::Ok)
+        return MessageAnswer::Ok;
+    return pressed == QMessageBox::Yes ? MessageAnswer::Yes : MessageAnswer::No;
+}
+
+void QtPlatform::openUrl(const QUrl &url)
+{
+    QDesktopServices::openUrl(url);
+}
+
+QString QtPlatform::readSetting(const QString &section, const QString &key)
+{
+    return userSettings().value(settingPath(section, key)).toString();
+}
+
+void QtPlatform::writeSetting(const QString &section, const QString &key, const QString &value)
+{
+    QSettings settings = userSettings();
+    settings.setValue(settingPath(section, key), value);
+    settings.sync();
+}
+
+QString QtPlatform::instanceLockPath()
+{
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (folder.isEmpty())
+        folder = QDir::tempPath();
+    QString user = qEnvironmentVariable("USER");
+    if (user.isEmpty())
+        user = QString::number(QDir::home().absolutePath().size());
+    QString display = qEnvironmentVariable("WAYLAND_DISPLAY");
+    if (display.isEmpty())
+        display = qEnvironmentVariable("DISPLAY");
+    return folder + QStringLiteral("/sorabana-") + fileSafe(user) + QLatin1Char('-')
+           + fileSafe(display) + QStringLiteral(".lock");
+}
+
+bool QtPlatform::acquireInstanceLock()
+{
+    if (instanceLock_ && instanceLock_->isLocked())
+        return true;
+    auto lock = std::make_unique<QLockFile>(instanceLockPath());
+    // Held for the whole run, so age alone must never make it stale; a lock
+    // left by a process that no longer runs is still recovered.
+    lock->setStaleLockTime(0);
+    if (!lock->tryLock(0))
+        return false;
+    instanceLock_ = std::move(lock);
+    return true;
+}
+
+QDateTime QtPlatform::now()
+{
+    return QDateTime::currentDateTime();
+}
+
+void QtPlatform::seedRandom(quint64 seed)
+{
+    random_.seed(seed);
+}
+
+double QtPlatform::nextRandom()
+{
+    return std::uniform_real_distribution<double>(0.0, 1.0)(random_);
+}
+
+std::optional<QString> QtPlatform::askSaveFileName(QWidget *parent, const SaveFileRequest &request)
+{
+    QFileDialog dialog(parent, request.title, QString(), request.filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(request.defaultSuffix);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().constFirst();
+}
+
+void QtPlatform::endRun()
+{
+    QCoreApplication::exit(0);
+}
+
+std::optional<PrintChoice> QtPlatform::askPrinter(QWidget *parent, QPrinter &printer,
+                                                  const PrintRequest &request)
+{
+    QPrintDialog dialog(&printer, parent);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, request.hasSelection);
+    if (request.hasSelection)
+        dialog.setPrintRange(QAbstractPrintDialog::Selection);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return PrintChoice{dialog.printRange() == QAbstractPrintDialog::Selection};
+}
+
+} // namespace sorabana

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QLabel>
+
+namespace sorabana {
+
+// A label that answers the mouse: a left click emits clicked(), and every
+// move of the pointer over it emits mouseMoved() (for hover effects).
+class ClickLabel : public QLabel {
+    Q_OBJECT
+public:
+    explicit ClickLabel(QWidget *parent = nullptr);
+
+signals:
+    void clicked();
+    void mouseMoved();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    bool pressed_ = false;
+};
+
+// A label that is a web link: pointing-hand pointer, bold underlined text,
+// reachable with Tab and answered with Enter or Space as well as the mouse.
+class LinkLabel : public ClickLabel {
+    Q_OBJECT
+public:
+    explicit LinkLabel(QWidget *parent = nullptr);
+};
+
+} // namespace sorabana

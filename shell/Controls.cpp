@@ -1,0 +1,130 @@
+#include "Controls.h"
+
+#include "ClickLabel.h"
+#include "Look.h"
+
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace sorabana {
+
+namespace {
+
+template <class Label>
+Label *placeLabel(Label *label, const QString &name, const QString &text, const QRect &geometry,
+                  const QFont &font, const QColor &colour)
+{
+    nameControl(label, name, text);
+    label->setText(text);
+    label->setGeometry(geometry);
+    label->setFont(font);
+    setTextColour(label, colour);
+    return label;
+}
+
+void colourTextBox(QWidget *box, const QColor &background, const QColor &text)
+{
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Base, background);
+    palette.setColor(QPalette::Window, background);
+    palette.setColor(QPalette::Text, text);
+    box->setPalette(palette);
+}
+
+} // namespace
+
+QString withoutAccessKeys(const QString &caption)
+{
+    QString text = caption;
+    text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    text.remove(QLatin1Char('&'));
+    text.replace(QStringLiteral("\x01"), QStringLiteral("&"));
+    return text;
+}
+
+QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, const QRect &geometry,
+                  const QFont &font, const QColor &colour)
+{
+    return placeLabel(new QLabel(parent), name, text, geometry, font, colour);
+}
+
+LinkLabel *makeLinkLabel(QWidget *parent, const QString &name, const QString &text,
+                         const QRect &geometry, const QFont &font, const QColor &colour)
+{
+    QFont linkFont = font;
+    linkFont.setBold(true);
+    linkFont.setUnderline(true);
+    return placeLabel(new LinkLabel(parent), name, text, geometry, linkFont, colour);
+}
+
+QPushButton *makeButton(QWidget *parent, const QString &name, const QString &caption,
+                        const QRect &geometry, const QColor &face, const QFont &font)
+{
+    auto *button = new QPushButton(caption, parent);
+    nameControl(button, name, withoutAccessKeys(caption));
+    button->setGeometry(geometry);
+    button->setFont(font);
+    button->setAutoDefault(true);  // Enter presses the focused button
+    setButtonFace(button, face);
+    return button;
+}
+
+QFrame *makeFrame(QWidget *parent, const QString &name, const QRect &geometry,
+                  const QColor &background)
+{
+    auto *frame = new QFrame(parent);
+    nameControl(frame, name, QString());
+    frame->setGeometry(geometry);
+    frame->setFrameShape(QFrame::StyledPanel);
+    frame->setFrameShadow(QFrame::Sunken);
+    setBackground(frame, background);
+    return frame;
+}
+
+QGroupBox *makeGroup(QWidget *parent, const QString &name, const QString &caption,
+                     const QRect &geometry, const QColor &background, const QColor &captionColour,
+                     const QFont &captionFont)
+{
+    auto *group = new QGroupBox(caption, parent);
+    nameControl(group, name, caption);
+    group->setGeometry(geometry);
+    group->setFont(captionFont);
+    setBackground(group, background);
+    setTextColour(group, captionColour);
+    return group;
+}
+
+QLineEdit *makeReadOnlyLine(QWidget *parent, const QString &name, const QString &accessibleName,
+                            const QRect &geometry, const QColor &background, const QColor &text)
+{
+    auto *box = new QLineEdit(parent);
+    nameControl(box, name, accessibleName);
+    box->setGeometry(geometry);
+    box->setReadOnly(true);
+    box->setFont(verdana(8.25));
+    colourTextBox(box, background, text);
+    return box;
+}
+
+QPlainTextEdit *makeReadOnlyText(QWidget *parent, const QString &name,
+                                 const QString &accessibleName, const QRect &geometry,
+                                 const QColor &background, const QColor &text)
+{
+    auto *box = new QPlainTextEdit(parent);
+    nameControl(box, name, accessibleName);
+    box->setGeometry(geometry);
+    box->setReadOnly(true);
+    box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    box->setTabChangesFocus(true);
+    box->setFont(verdana(8.25));
+    colourTextBox(box, background, text);
+    return box;
+}
+
+} // namespace sorabana

@@ -1,0 +1,78 @@
+#include "ProgramWindow.h"
+
+#include "Look.h"
+#include "WelcomePanel.h"
+#include "frmMDI.h"
+
+#include <QCloseEvent>
+#include <QMdiArea>
+#include <QMenuBar>
+#include <QVBoxLayout>
+
+namespace sorabana {
+
+ProgramWindow::ProgramWindow(const QString &formName, const QString &title, QSize clientTwips,
+                             OnClose onClose)
+    : content_(new QWidget), client_(new QWidget(content_)), onClose_(onClose)
+{
+    setObjectName(formName);
+    setWindowTitle(title);
+    setAccessibleName(title);
+    setAttribute(Qt::WA_DeleteOnClose);
+    // A fixed border with a close box only: no minimise or maximise.
+    setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                   | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setOption(QMdiSubWindow::RubberBandMove, false);
+
+    client_->setObjectName(formName + QStringLiteral("_client"));
+    client_->setFixedSize(twips(clientTwips.width()), twips(clientTwips.height()));
+    client_->setFont(verdana(8.25));
+
+    auto *layout = new QVBoxLayout(content_);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(client_);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    setWidget(content_);
+}
+
+QMenuBar *ProgramWindow::menuBar()
+{
+    if (!menuBar_) {
+        menuBar_ = new QMenuBar(content_);
+        menuBar_->setObjectName(objectName() + QStringLiteral("_menuBar"));
+        menuBar_->setNativeMenuBar(false);
+        content_->layout()->setMenuBar(menuBar_);
+    }
+    return menuBar_;
+}
+
+void ProgramWindow::finishLoading()
+{
+    content_->adjustSize();
+    adjustSize();
+    setFixedSize(sizeHint());
+    if (frmMDI *main = frmMDI::instance())
+        main->mdiArea->addSubWindow(this);
+    placeAtTop();
+}
+
+void ProgramWindow::placeAtTop()
+{
+    move(centredLeft(screenWidth(), width()), 0);
+}
+
+void ProgramWindow::closeEvent(QCloseEvent *event)
+{
+    QMdiSubWindow::closeEvent(event);
+    if (!event->isAccepted())
+        return;
+    unloaded_ = true;
+    emit unloaded();
+    if (onClose_ == OnClose::ShowWelcome) {
+        if (frmMDI *main = frmMDI::instance())
+            main->picMain->setVisible(true);
+    }
+}
+
+} // namespace sorabana

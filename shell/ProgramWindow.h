@@ -1,0 +1,80 @@
+#pragma once
+
+// The common frame of the program windows: a fixed-size child window of the
+// main window, placed at the top of its client area and centred on the
+// screen width, with an optional menu bar above its designed client area.
+
+#include <QMdiSubWindow>
+#include <QPointer>
+
+class QMenuBar;
+
+namespace sorabana {
+
+class ProgramWindow : public QMdiSubWindow {
+    Q_OBJECT
+public:
+    enum class OnClose { KeepWelcomeHidden, ShowWelcome };
+
+    // `formName` becomes the objectName, `clientTwips` the designed client area.
+    ProgramWindow(const QString &formName, const QString &title, QSize clientTwips, OnClose onClose);
+
+    // The area the controls are placed in, at their designed twips positions.
+    QWidget *client() const { return client_; }
+
+    // The window's menu bar, created on first use above the client area.
+    QMenuBar *menuBar();
+
+    // Left edge at (screen width − window width) / 2, top edge 0.
+    void placeAtTop();
+
+    // True once the window has closed; it is then only waiting to be deleted.
+    bool isUnloaded() const { return unloaded_; }
+
+signals:
+    // Emitted from the close handling, before the window is discarded.
+    void unloaded();
+
+protected:
+    // Fixes the outer size around the client area and menu bar, and joins the
+    // main window's client area (when there is a main window). Derived
+    // windows call it once their controls are built; the window stays unseen.
+    void finishLoading();
+
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    QWidget *content_;
+    QWidget *client_;
+    QMenuBar *menuBar_ = nullptr;
+    OnClose onClose_;
+    bool unloaded_ = false;
+};
+
+// A form's default instance, created when first touched and forgotten when
+// the form closes (and deletes itself).
+template <class Form>
+class FormInstance {
+public:
+    static Form *get()
+    {
+        if (!slot()) {
+            Form *form = new Form;
+            slot() = form;
+            // Forget the form as soon as it closes, not only once deleted,
+            // so that the next touch creates a fresh one.
+            QObject::connect(form, &Form::unloaded, form, [] { slot() = nullptr; });
+        }
+        return slot();
+    }
+    static Form *existing() { return slot(); }
+
+private:
+    static QPointer<Form> &slot()
+    {
+        static QPointer<Form> instance;
+        return instance;
+    }
+};
+
+} // namespace sorabana

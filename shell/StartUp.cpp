@@ -1,0 +1,31 @@
+#include "StartUp.h"
+
+#include "Platform.h"
+#include "frmMDI.h"
+#include "modHelp.h"
+
+#include <QApplication>
+#include <QStyleFactory>
+
+namespace sorabana {
+
+bool StartUp()
+{
+    // Fusion draws the designed face colours the same on every desktop.
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+
+    if (!platform().acquireInstanceLock()) {
+        platform().showMessage(nullptr, {QStringLiteral("Application is already running")});
+        modHelp::EndProgram();
+        return false;
+    }
+    platform().seedRandom(static_cast<quint64>(platform().now().toMSecsSinceEpoch()));
+    modHelp::UpdateReminder();
+
+    auto *main = new frmMDI;
+    main->setAttribute(Qt::WA_DeleteOnClose);
+    main->showMaximized();
+    return true;
+}
+
+} // namespace sorabana

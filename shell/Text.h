@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+namespace sorabana {
+
+// Removes leading and trailing blanks (space characters) only; tabs and
+// line ends stay, as everywhere in the suite.
+inline QString trimBlanks(const QString &text)
+{
+    qsizetype first = 0;
+    qsizetype last = text.size();
+    while (first < last && text.at(first) == QLatin1Char(' '))
+        ++first;
+    while (last > first && text.at(last - 1) == QLatin1Char(' '))
+        --last;
+    return text.mid(first, last - first);
+}
+
+} // namespace sorabana

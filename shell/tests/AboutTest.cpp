@@ -1,0 +1,125 @@
+// The About window: opened modally by "&About Software", closed by OK, Enter
+// or Esc without opening anything, its links opening pages while it stays.
+
+#include "ClickLabel.h"
+#include "FakePlatform.h"
+#include "frmAbout.h"
+#include "frmMDI.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+
+#include <memory>
+
+using namespace sorabana;
+using sorabana::test::FakePlatform;
+
+class AboutTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void opensModallyOverTheMainWindow();
+    void keysAndOkClose_data();
+    void keysAndOkClose();
+    void linksOpenPagesAndKeepItOpen_data();
+    void linksOpenPagesAndKeepItOpen();
+
+private:
+    frmAbout *openAbout();
+
+    std::unique_ptr<FakePlatform> fake_;
+    frmMDI *main_ = nullptr;
+};
+
+void AboutTest::init()
+{
+    fake_ = std::make_unique<FakePlatform>();
+    main_ = new frmMDI;
+    main_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(main_));
+}
+
+void AboutTest::cleanup()
+{
+    delete main_;
+    fake_.reset();
+}
+
+frmAbout *AboutTest::openAbout()
+{
+    main_->shared.mnuAbout->trigger();
+    auto *about = qobject_cast<frmAbout *>(QApplication::activeModalWidget());
+    if (about && !QTest::qWaitForWindowActive(about))
+        return nullptr;
+    return about;
+}
+
+void AboutTest::opensModallyOverTheMainWindow()
+{
+    frmAbout *about = openAbout();
+    QVERIFY(about);
+    QVERIFY(about->isVisible());
+    QCOMPARE(about->windowModality(), Qt::ApplicationModal);
+    QCOMPARE(about->windowTitle(), QStringLiteral("Sorabana v1.15"));
+    QCOMPARE(about->Label2->text(), QStringLiteral("Sorabana v1.15"));
+    QVERIFY(about->lblHomePage->text().startsWith(QStringLiteral("Click here to visit ")));
+    QCOMPARE(about->lblCobrand->text(), QStringLiteral("Click here for more details."));
+    QCOMPARE(about->size(), QSize(454, 258));
+    // It blocks the main window until it closes.
+    QCOMPARE(QApplication::activeModalWidget(), about);
+    QCOMPARE(about->parentWidget(), main_);
+}
+
+void AboutTest::keysAndOkClose_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Enter") << "enter";
+    QTest::newRow("Esc") << "escape";
+    QTest::newRow("OK") << "ok";
+    QTest::newRow("close box") << "close";
+}
+
+void AboutTest::keysAndOkClose()
+{
+    QFETCH(QString, how);
+    QPointer<frmAbout> about = openAbout();
+    QVERIFY(about);
+    if (how == QLatin1String("enter"))
+        QTest::keyClick(about, Qt::Key_Return);
+    else if (how == QLatin1String("escape"))
+        QTest::keyClick(about, Qt::Key_Escape);
+    else if (how == QLatin1String("ok"))
+        QTest::mouseClick(about->cmdOK, Qt::LeftButton);
+    else
+        about->close();
+    QTRY_VERIFY(!about);  // closed and discarded
+    QVERIFY(!QApplication::activeModalWidget());
+    QVERIFY(fake_->openedUrls.isEmpty());
+}
+
+void AboutTest::linksOpenPagesAndKeepItOpen_data()
+{
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<QString>("page");
+    QTest::newRow("home page") << "lblHomePage" << "home-page";
+    QTest::newRow("more details") << "lblCobrand" << "fully-branded";
+}
+
+void AboutTest::linksOpenPagesAndKeepItOpen()
+{
+    QFETCH(QString, link);
+    QFETCH(QString, page);
+    frmAbout *about = openAbout();
+    QVERIFY(about);
+    QTest::mouseClick(about->findChild<ClickLabel *>(link), Qt::LeftButton);
+    QCOMPARE(fake_->openedAddresses(),
+             QStringList{QStringLiteral("https://www.kumoya.com/sorabana/ssd.php?page=") + page});
+    QVERIFY(about->isVisible());
+    about->close();
+}
+
+QTEST_MAIN(AboutTest)
+#include "AboutTest.moc"

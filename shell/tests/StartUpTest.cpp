@@ -1,0 +1,64 @@
+// The start-up sequence: a second instance is turned away before anything
+// else happens; otherwise the random source is seeded, the reminder runs and
+// the main window opens maximized.
+
+#include "FakePlatform.h"
+#include "StartUp.h"
+#include "frmMDI.h"
+
+#include <QApplication>
+#include <QTest>
+
+using namespace sorabana;
+using sorabana::test::FakePlatform;
+
+class StartUpTest : public QObject {
+    Q_OBJECT
+private slots:
+    void secondInstanceIsTurnedAway();
+    void firstInstanceOpensTheMainWindow();
+};
+
+void StartUpTest::secondInstanceIsTurnedAway()
+{
+    FakePlatform fake;
+    fake.instanceLockFree = false;
+    fake.settings.insert(QStringLiteral("Settings/Duration"), QStringLiteral("2000-01-01T00:00:00"));
+
+    QVERIFY(!StartUp());
+
+    QCOMPARE(fake.messages.size(), 1);
+    const Message &message = fake.messages.first().message;
+    QCOMPARE(message.text, QStringLiteral("Application is already running"));
+    QCOMPARE(message.title, QStringLiteral("Sorabana"));
+    QCOMPARE(message.icon, MessageIcon::Information);
+    QCOMPARE(message.buttons, MessageButtons::Ok);
+    QCOMPARE(fake.runsEnded, 1);
+    QVERIFY(!frmMDI::instance());
+    QCOMPARE(fake.settingWrites, 0);   // no reminder: an old date would have asked
+    QVERIFY(fake.seeds.isEmpty());
+}
+
+void StartUpTest::firstInstanceOpensTheMainWindow()
+{
+    FakePlatform fake;
+    fake.clock = QDateTime(QDate(2026, 12, 12), QTime(10, 0));
+
+    QVERIFY(StartUp());
+
+    frmMDI *main = frmMDI::instance();
+    QVERIFY(main);
+    QVERIFY(main->isVisible());
+    QVERIFY(main->windowState() & Qt::WindowMaximized);
+    QCOMPARE(main->windowTitle(), QStringLiteral("Sorabana v1.15"));
+    QVERIFY(main->picMain->isVisible());
+    QCOMPARE(fake.seeds, QList<quint64>{quint64(fake.clock.toMSecsSinceEpoch())});
+    // First start: the reminder only remembered the moment.
+    QVERIFY(fake.messages.isEmpty());
+    QCOMPARE(fake.settings.value(QStringLiteral("Settings/Duration")),
+             QStringLiteral("2026-12-12T10:00:00"));
+    delete main;
+}
+
+QTEST_MAIN(StartUpTest)
+#include "StartUpTest.moc"

@@ -1,0 +1,256 @@
+#include "frmJapaneseZodiacMain.h"
+
+#include "ClickLabel.h"
+#include "Controls.h"
+#include "Look.h"
+#include "Platform.h"
+#include "Text.h"
+#include "frmJapaneseZodiacDisplay.h"
+#include "frmMDI.h"
+#include "modJapaneseZodiac.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QShortcut>
+
+#include <chrono>
+
+using namespace sorabana;
+namespace zodiac = modJapaneseZodiac;
+
+namespace {
+
+const QStringList kMonths{"January", "February", "March",     "April",   "May",      "June",
+                          "July",    "August",   "September", "October", "November", "December"};
+constexpr int kFirstYear = 1936;
+constexpr int kLastYear = 2008;
+constexpr int kFebruary = 1;  // list positions
+
+QComboBox *dropDownList(QWidget *parent, const QString &name, const QString &accessibleName,
+                        const QRect &geometry)
+{
+    auto *list = new QComboBox(parent);
+    nameControl(list, name, accessibleName);
+    list->setGeometry(geometry);
+    list->setEditable(false);
+    list->setMaxVisibleItems(12);
+    QPalette palette = list->palette();
+    for (QPalette::ColorRole role : {QPalette::Button, QPalette::Base, QPalette::Window})
+        palette.setColor(role, colour::Navy);
+    for (QPalette::ColorRole role : {QPalette::ButtonText, QPalette::Text, QPalette::WindowText})
+        palette.setColor(role, colour::Orange);
+    list->setPalette(palette);
+    return list;
+}
+
+void showInformation(QWidget *parent, const QString &text)
+{
+    platform().showMessage(parent, {text});
+}
+
+} // namespace
+
+frmJapaneseZodiacMain::frmJapaneseZodiacMain()
+    : ProgramWindow(QStringLiteral("frmJapaneseZodiacMain"), QStringLiteral("Sorabana Japanese Zodiac"),
+                    QSize(5295, 4560), OnClose::ShowWelcome)
+{
+    setBackground(client(), colour::Navy);
+    buildBanner();
+    buildEntries();
+    buildBrandFrame();
+    buildMenus();
+    shared = modHelp::InstallSharedCommands(this, menuBar());
+
+    // Enter anywhere in the window asks for the reading.
+    for (int key : {Qt::Key_Return, Qt::Key_Enter}) {
+        auto *proceed = new QShortcut(QKeySequence(key), this);
+        proceed->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(proceed, &QShortcut::activated, this, &frmJapaneseZodiacMain::cmdProceed_Click);
+    }
+
+    setTabOrder(txtMaleName, cboMaleMonth);
+    setTabOrder(cboMaleMonth, CboMaleDate);
+    setTabOrder(CboMaleDate, cboMaleYear);
+    setTabOrder(cboMaleYear, cmdProceed);
+
+    Form_Load();
+    finishLoading();
+}
+
+frmJapaneseZodiacMain *frmJapaneseZodiacMain::instance()
+{
+    return FormInstance<frmJapaneseZodiacMain>::get();
+}
+
+frmJapaneseZodiacMain *frmJapaneseZodiacMain::existing()
+{
+    return FormInstance<frmJapaneseZodiacMain>::existing();
+}
+
+void frmJapaneseZodiacMain::buildBanner()
+{
+    Frame3 = makeFrame(client(), QStringLiteral("Frame3"), twipsRect(120, 0, 5055, 615), colour::Navy);
+    Label1 = makeLinkLabel(Frame3, QStringLiteral("Label1"), modHelp::ForumNameText,
+                           twipsRect(60, 60, 4935, 240), verdana(8.25), colour::Orange);
+    Label2 = makeLinkLabel(Frame3, QStringLiteral("Label2"), modHelp::VisitSiteText,
+                           twipsRect(60, 320, 4935, 240), verdana(8.25), colour::PaleYellow);
+    for (LinkLabel *label : {Label1, Label2})
+        label->setAlignment(Qt::AlignCenter);
+
+    Frame5 = makeFrame(client(), QStringLiteral("Frame5"), twipsRect(120, 660, 5055, 975), colour::Navy);
+    Label5 = makeLabel(Frame5, QStringLiteral("Label5"),
+                       QStringLiteral("Know your Japanese Zodiac Sign. Just enter your name and date "
+                                      "of birth and you are set to go."),
+                       twipsRect(120, 120, 4815, 735), verdana(8.25, true), colour::PaleYellow);
+    Label5->setWordWrap(true);
+    Label5->setAlignment(Qt::AlignCenter);
+}
+
+void frmJapaneseZodiacMain::buildEntries()
+{
+    Frame1 = makeGroup(client(), QStringLiteral("Frame1"), QStringLiteral("Enter Your Details"),
+                       twipsRect(120, 1680, 5055, 1095), colour::Navy, colour::LightYellow,
+                       verdana(8.25, true));
+    Label3 = makeLabel(Frame1, QStringLiteral("Label3"), QStringLiteral("Name:-"),
+                       twipsRect(240, 285, 1020, 255), verdana(8.25), colour::Cyan);
+    txtMaleName = new QLineEdit(Frame1);
+    nameControl(txtMaleName, QStringLiteral("txtMaleName"), QStringLiteral("Name"));
+    txtMaleName->setGeometry(twipsRect(1320, 240, 3375, 285));
+    txtMaleName->setFont(verdana(8.25));
+    setBackground(txtMaleName, colour::Navy);
+    setTextColour(txtMaleName, colour::Orange);
+    Label3->setBuddy(txtMaleName);
+
+    Label4 = makeLabel(Frame1, QStringLiteral("Label4"), QStringLiteral("Birth Day:-"),
+                       twipsRect(240, 660, 1020, 255), verdana(8.25), colour::Cyan);
+    cboMaleMonth = dropDownList(Frame1, QStringLiteral("cboMaleMonth"), QStringLiteral("Birth month"),
+                                twipsRect(1320, 600, 1215, 315));
+    CboMaleDate = dropDownList(Frame1, QStringLiteral("CboMaleDate"), QStringLiteral("Birth day"),
+                               twipsRect(2640, 600, 855, 315));
+    cboMaleYear = dropDownList(Frame1, QStringLiteral("cboMaleYear"), QStringLiteral("Birth year"),
+                               twipsRect(3600, 600, 1095, 315));
+    for (QComboBox *list : {cboMaleMonth, CboMaleDate, cboMaleYear})
+        list->setFont(verdana(8.25));
+
+    cmdProceed = makeButton(client(), QStringLiteral("cmdProceed"),
+                            QStringLiteral("Get My &Japanese Zodiac"), twipsRect(120, 2880, 5055, 495),
+                            colour::LightGrey, verdana(8.25, true));
+    connect(cmdProceed, &QPushButton::clicked, this, &frmJapaneseZodiacMain::cmdProceed_Click);
+}
+
+void frmJapaneseZodiacMain::buildBrandFrame()
+{
+    fraFullBrand = makeFrame(client(), QStringLiteral("fraFullBrand"), twipsRect(120, 3360, 5055, 1095),
+                             colour::Navy);
+    const QRect shared = twipsRect(60, 120, 4935, 900);
+    lblCobrand = makeLinkLabel(fraFullBrand, QStringLiteral("lblCobrand"), modHelp::CoBrandText,
+                               shared, verdana(8.25), colour::PaleYellow);
+    lblFullBrand = makeLinkLabel(fraFullBrand, QStringLiteral("lblFullBrand"), modHelp::FullBrandText,
+                                 shared, verdana(8.25), colour::PaleYellow);
+    for (LinkLabel *label : {lblCobrand, lblFullBrand}) {
+        label->setAlignment(Qt::AlignCenter);
+        setBackground(label, colour::Navy);
+    }
+}
+
+void frmJapaneseZodiacMain::buildMenus()
+{
+    mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
+    mnuFile->setObjectName(QStringLiteral("mnuFile"));
+    mnuGetJapaneseZodiac = mnuFile->addAction(QStringLiteral("Get My &Japanese Zodiac"));
+    mnuGetJapaneseZodiac->setObjectName(QStringLiteral("mnuGetJapaneseZodiac"));
+    connect(mnuGetJapaneseZodiac, &QAction::triggered, this,
+            &frmJapaneseZodiacMain::mnuGetJapaneseZodiac_Click);
+    mnuExit = modHelp::AddExitItem(mnuFile, this);
+}
+
+void frmJapaneseZodiacMain::Form_Load()
+{
+    for (int day = 1; day <= 31; ++day)
+        CboMaleDate->addItem(QString::number(day));
+    cboMaleMonth->addItems(kMonths);
+    for (int year = kFirstYear; year <= kLastYear; ++year)
+        cboMaleYear->addItem(QString::number(year));
+    for (QComboBox *list : {CboMaleDate, cboMaleMonth, cboMaleYear})
+        list->setCurrentIndex(0);
+}
+
+void frmJapaneseZodiacMain::showEvent(QShowEvent *event)
+{
+    ProgramWindow::showEvent(event);
+    setEntryFocus();
+}
+
+void frmJapaneseZodiacMain::setEntryFocus()
+{
+    txtMaleName->setFocus();
+}
+
+bool frmJapaneseZodiacMain::ValidateUserDetails()
+{
+    if (txtMaleName->text().isEmpty()) {
+        showInformation(this, QStringLiteral("Please Enter your Name"));
+        txtMaleName->setFocus();
+        return false;
+    }
+    const bool leapYear = cboMaleYear->currentText().toInt() % 4 == 0;
+    const int month = cboMaleMonth->currentIndex();
+    const int day = CboMaleDate->currentIndex();  // 0 is the 1st
+    if (month == kFebruary && day >= (leapYear ? 29 : 28)) {
+        showInformation(this, QStringLiteral("Please Enter Correct Date Or Month!"));
+        return false;
+    }
+    const bool thirtyDays = month == 3 || month == 5 || month == 8 || month == 10;
+    if (thirtyDays && day == 30) {
+        showInformation(this, QStringLiteral("Please Enter Correct Date Or Month !"));
+        return false;
+    }
+    return true;
+}
+
+void frmJapaneseZodiacMain::cmdProceed_Click()
+{
+    if (!ValidateUserDetails())
+        return;
+    zodiac::ZodiacReadingRecord &reading = zodiac::ZodiacReading;
+    reading.Name = trimBlanks(txtMaleName->text()).toStdString();
+    reading.BirthDate = (trimBlanks(CboMaleDate->currentText()) + QLatin1Char(' ')
+                         + trimBlanks(cboMaleMonth->currentText()) + QLatin1Char(' ')
+                         + trimBlanks(cboMaleYear->currentText()))
+                            .toStdString();
+
+    const std::chrono::year_month_day birthDate{
+        std::chrono::year{cboMaleYear->currentText().toInt()},
+        std::chrono::month{static_cast<unsigned>(cboMaleMonth->currentIndex() + 1)},
+        std::chrono::day{static_cast<unsigned>(CboMaleDate->currentIndex() + 1)}};
+    reading.Sign = zodiac::GetJapaneseZodiacSign(birthDate);
+    reading.Element = zodiac::GetJapaneseElement(birthDate);
+    reading.Details = zodiac::GetSignDetails(reading.Sign);
+    reading.ElementDescription = zodiac::GetElementDescription(reading.Element);
+    showResult();
+}
+
+void frmJapaneseZodiacMain::showResult()
+{
+    const zodiac::ZodiacReadingRecord &reading = zodiac::ZodiacReading;
+    ShowJapaneseSign(QString::fromStdString(reading.Sign));
+    frmJapaneseZodiacDisplay *display = frmJapaneseZodiacDisplay::instance();
+    display->showReading(reading);
+    display->show();
+    display->setFocus();
+    hide();
+    if (frmMDI *main = frmMDI::instance())
+        main->picMain->hide();
+}
+
+void frmJapaneseZodiacMain::mnuGetJapaneseZodiac_Click()
+{
+    cmdProceed_Click();
+}
