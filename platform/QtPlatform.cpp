@@ -76,9 +76,11 @@ void QtPlatform::writeSetting(const QString &section, const QString &key, const 
 
 QString QtPlatform::instanceLockPath()
 {
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (folder.isEmpty())
-        folder = QDir::tempPath();
+    // The per-user runtime folder; without one, the temporary folder (the
+    // user's name in the file name keeps users apart there).
+    QString folder = qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")
+                         ? QDir::tempPath()
+                         : QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     QString user = qEnvironmentVariable("USER");
     if (user.isEmpty())
         user = QString::number(QDir::home().absolutePath().size());

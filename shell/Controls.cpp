@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 
 namespace sorabana {
 
@@ -124,6 +125,13 @@ QPlainTextEdit *makeReadOnlyText(QWidget *parent, const QString &name,
     box->setTabChangesFocus(true);
     box->setFont(verdana(8.25));
     colourTextBox(box, background, text);
+    // A scroll bar in the box's own colours rather than a bright system one.
+    QPalette bar = box->verticalScrollBar()->palette();
+    bar.setColor(QPalette::Window, background.lighter(130));
+    bar.setColor(QPalette::Base, background.lighter(130));
+    bar.setColor(QPalette::Button, background.lighter(170));
+    bar.setColor(QPalette::ButtonText, text);
+    box->verticalScrollBar()->setPalette(bar);
     return box;
 }
 

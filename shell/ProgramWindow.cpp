@@ -1,6 +1,7 @@
 #include "ProgramWindow.h"
 
 #include "Look.h"
+#include "Pictures.h"
 #include "WelcomePanel.h"
 #include "frmMDI.h"
 
@@ -17,6 +18,7 @@ ProgramWindow::ProgramWindow(const QString &formName, const QString &title, QSiz
 {
     setObjectName(formName);
     setWindowTitle(title);
+    setWindowIcon(suiteIcon());
     setAccessibleName(title);
     setAttribute(Qt::WA_DeleteOnClose);
     // A fixed border with a close box only: no minimise or maximise.
@@ -49,11 +51,12 @@ QMenuBar *ProgramWindow::menuBar()
 
 void ProgramWindow::finishLoading()
 {
-    content_->adjustSize();
-    adjustSize();
-    setFixedSize(sizeHint());
     if (frmMDI *main = frmMDI::instance())
         main->mdiArea->addSubWindow(this);
+    // The frame (title bar and borders) is known once the style has polished the window.
+    ensurePolished();
+    content_->layout()->activate();
+    setFixedSize(content_->sizeHint().grownBy(contentsMargins()));
     placeAtTop();
 }
 

@@ -5,6 +5,7 @@
 #include "modHelp.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <QStyleFactory>
 
 namespace sorabana {
@@ -24,6 +25,9 @@ bool StartUp()
 
     auto *main = new frmMDI;
     main->setAttribute(Qt::WA_DeleteOnClose);
+    // Also fills the screen where no window manager honours "maximized".
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        main->setGeometry(screen->availableGeometry());
     main->showMaximized();
     return true;
 }

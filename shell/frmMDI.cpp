@@ -100,7 +100,6 @@ frmMDI::frmMDI()
 
     auto *central = new QWidget(this);
     central->setObjectName(QStringLiteral("MDIClientFrame"));
-    setBackground(central, Qt::black);
     auto *bands = new QVBoxLayout(central);
     bands->setContentsMargins(0, 0, 0, 0);
     bands->setSpacing(0);

@@ -26,7 +26,7 @@ const QString FullBrandText = QStringLiteral(
     "Home Business Opportunity. Start your own Internet business and make money online. "
     "Get this software fully branded for your website. Click here for more details.");
 const QString ForumBannerText =
-    QStringLiteral("Join the Kumoya Forums: share your readings and meet fellow fans of Japanese astrology");
+    QStringLiteral("Visit the Kumoya Forums and share your readings with other fans");
 const QString ForumNameText = QStringLiteral("Kumoya Forums - talk about Japanese astrology");
 const QString VisitSiteText = QStringLiteral("Visit us online for more free Japanese divination");
 

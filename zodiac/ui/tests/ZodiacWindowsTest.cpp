@@ -1,0 +1,500 @@
+// The zodiac input and result windows, driven as a user drives them from the
+// main window: choose the program, type a name, pick a date, ask for the
+// reading, then Back, Exit and the menus.
+
+#include "ClickLabel.h"
+#include "FakePlatform.h"
+#include "Look.h"
+#include "frmJapaneseZodiacDisplay.h"
+#include "frmJapaneseZodiacMain.h"
+#include "frmMDI.h"
+#include "modJapaneseZodiac.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+
+#include <algorithm>
+#include <memory>
+
+using namespace sorabana;
+using sorabana::test::FakePlatform;
+namespace zodiac = modJapaneseZodiac;
+
+namespace {
+
+struct BirthDate {
+    int day;
+    QString month;
+    int year;
+};
+
+bool samePicture(const QLabel *box, const QPixmap &expected)
+{
+    return !expected.isNull() && box->pixmap().toImage() == expected.toImage();
+}
+
+QString text(const QWidget *box)
+{
+    if (auto *line = qobject_cast<const QLineEdit *>(box))
+        return line->text();
+    return qobject_cast<const QPlainTextEdit *>(box)->toPlainText();
+}
+
+} // namespace
+
+class ZodiacWindowsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void freshInputWindow();
+    void defaultReading();
+    void dateChecks_data();
+    void dateChecks();
+    void emptyNameIsCheckedFirstAndTakesTheFocus();
+    void nameIsTrimmedOfBlanksOnly_data();
+    void nameIsTrimmedOfBlanksOnly();
+    void birthDateText();
+    void backThenASecondReadingReplacesEverything();
+    void exitLeavesTheInputHiddenAndStartsAfreshNextTime();
+    void inputExitAndCloseBringTheWelcomeBack_data();
+    void inputExitAndCloseBringTheWelcomeBack();
+    void menuCommandsBehaveAsTheButtons();
+    void enterAsksForTheReadingAndEscGoesBack();
+    void showJapaneseSignIgnoresUnknownNames();
+    void valueBoxesAreReadOnly();
+    void sharedCommands_data();
+    void sharedCommands();
+
+private:
+    frmJapaneseZodiacMain *chooseZodiac();
+    frmJapaneseZodiacDisplay *readingFor(const QString &name, const BirthDate &date);
+    void enter(frmJapaneseZodiacMain *input, const QString &name, const BirthDate &date);
+
+    std::unique_ptr<FakePlatform> fake_;
+    frmMDI *main_ = nullptr;
+};
+
+void ZodiacWindowsTest::init()
+{
+    fake_ = std::make_unique<FakePlatform>();
+    frmMDI::setInputWindowFactory(frmMDI::Zodiac, [] { return frmJapaneseZodiacMain::instance(); });
+    main_ = new frmMDI;
+    main_->showMaximized();
+    QVERIFY(QTest::qWaitForWindowExposed(main_));
+}
+
+void ZodiacWindowsTest::cleanup()
+{
+    delete main_;
+    QTRY_VERIFY(!frmJapaneseZodiacMain::existing() && !frmJapaneseZodiacDisplay::existing());
+    fake_.reset();
+}
+
+frmJapaneseZodiacMain *ZodiacWindowsTest::chooseZodiac()
+{
+    QTest::mouseClick(main_->cmdSelectOption[frmMDI::Zodiac], Qt::LeftButton);
+    return frmJapaneseZodiacMain::existing();
+}
+
+void ZodiacWindowsTest::enter(frmJapaneseZodiacMain *input, const QString &name, const BirthDate &date)
+{
+    input->txtMaleName->clear();
+    const bool latin1 = std::all_of(name.begin(), name.end(), [](QChar c) { return c.unicode() < 0x100; });
+    if (latin1)
+        QTest::keyClicks(input->txtMaleName, name);
+    else
+        input->txtMaleName->insert(name);  // as an input method commits it
+    input->cboMaleMonth->setCurrentText(date.month);
+    input->CboMaleDate->setCurrentText(QString::number(date.day));
+    input->cboMaleYear->setCurrentText(QString::number(date.year));
+}
+
+frmJapaneseZodiacDisplay *ZodiacWindowsTest::readingFor(const QString &name, const BirthDate &date)
+{
+    frmJapaneseZodiacMain *input = frmJapaneseZodiacMain::existing();
+    if (!input)
+        input = chooseZodiac();
+    enter(input, name, date);
+    QTest::mouseClick(input->cmdProceed, Qt::LeftButton);
+    return frmJapaneseZodiacDisplay::existing();
+}
+
+void ZodiacWindowsTest::freshInputWindow()
+{
+    frmJapaneseZodiacMain *input = chooseZodiac();
+    QVERIFY(input);
+    QVERIFY(input->isVisible());
+    QCOMPARE(input->windowTitle(), QStringLiteral("Sorabana Japanese Zodiac"));
+    QCOMPARE(input->client()->size(), QSize(353, 304));
+    QCOMPARE(input->txtMaleName->text(), QString());
+    QCOMPARE(input->cboMaleMonth->currentText(), QStringLiteral("January"));
+    QCOMPARE(input->CboMaleDate->currentText(), QStringLiteral("1"));
+    QCOMPARE(input->cboMaleYear->currentText(), QStringLiteral("1936"));
+    QCOMPARE(input->cboMaleMonth->count(), 12);
+    QCOMPARE(input->CboMaleDate->count(), 31);
+    QCOMPARE(input->cboMaleYear->count(), 73);
+    QCOMPARE(input->cboMaleYear->itemText(72), QStringLiteral("2008"));
+    QVERIFY(!main_->picMain->isVisible());
+    QTRY_COMPARE(QApplication::focusWidget(), input->txtMaleName);
+    // Tab runs name, month, day, year, button.
+    QWidget *expected[] = {input->cboMaleMonth, input->CboMaleDate, input->cboMaleYear, input->cmdProceed};
+    for (QWidget *next : expected) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), next);
+    }
+}
+
+void ZodiacWindowsTest::defaultReading()
+{
+    frmJapaneseZodiacMain *input = chooseZodiac();
+    QTest::keyClicks(input->txtMaleName, QStringLiteral("Aiko"));
+    QTest::mouseClick(input->cmdProceed, Qt::LeftButton);
+
+    frmJapaneseZodiacDisplay *display = frmJapaneseZodiacDisplay::existing();
+    QVERIFY(display);
+    QVERIFY(display->isVisible());
+    QVERIFY(!input->isVisible());
+    QVERIFY(!main_->picMain->isVisible());
+    QVERIFY(fake_->messages.isEmpty());
+    QCOMPARE(display->client()->size(), QSize(666, 529));
+    QCOMPARE(display->pos(), QPoint(centredLeft(screenWidth(), display->width()), 0));
+
+    QCOMPARE(display->Framale->title(), QStringLiteral("Aiko's Characteristic"));
+    QCOMPARE(display->lblMaleChinesesign->text(), QStringLiteral("Rat"));
+    QCOMPARE(display->lblJapaneseSign->text(), QStringLiteral("Nezumi"));
+    QVERIFY(samePicture(display->picJapaneseSignSymbol, display->IMGJapaneseSymbol.picture(8, display->devicePixelRatioF())));
+    QCOMPARE(display->lblMaleChineseElements->text(), QStringLiteral("Fire"));
+    QCOMPARE(display->txtMaleWesternZodiacSign->text(), QStringLiteral("Sagittarius"));
+    QCOMPARE(display->IMG.positionOf(QStringLiteral("Sagittarius")), 9);
+    QVERIFY(samePicture(display->YourPicture, display->IMG.picture(9, display->devicePixelRatioF())));
+
+    const zodiac::SignDetails rat = zodiac::GetSignDetails("Rat");
+    const std::pair<QWidget *, zodiac::SignField> boxes[] = {
+        {display->txtMaleRulingPlanet, zodiac::RulingPlanet},
+        {display->txtMaleWesternZodiacSign, zodiac::WesternZodiacSign},
+        {display->txtMalePositiveTraits, zodiac::PositiveTraits},
+        {display->txtMaleNegativeTraits, zodiac::NegativeTraits},
+        {display->txtMaleGemStone, zodiac::GemStone},
+        {display->txtMaleLuckycolour, zodiac::LuckyColour},
+        {display->txtMaleEnergy, zodiac::Energy},
+        {display->txtMaleLuckySeasons, zodiac::LuckySeasons},
+        {display->txtMaleLuckyMonth, zodiac::LuckyMonth},
+        {display->txtMaleLuckyNumber, zodiac::LuckyNumber},
+        {display->txtMaleMostCompatibleSign, zodiac::MostCompatibleSign},
+        {display->txtMAleLeastCompatibleSign, zodiac::LeastCompatibleSign},
+        {display->txtMaleFamousPersonBorn, zodiac::FamousPersonBorn},
+    };
+    for (const auto &[box, field] : boxes)
+        QCOMPARE(text(box), QString::fromStdString(rat[field]));
+    QCOMPARE(display->txtMaleLuckyNumber->text(), QStringLiteral("1, 4, 5, 10, 11, 14, 41, 45, 51, and 54"));
+    QCOMPARE(display->txtMaleElementDescription->toPlainText(),
+             QString::fromStdString(zodiac::GetElementDescription("Fire")));
+
+    const zodiac::ZodiacReadingRecord &reading = zodiac::ZodiacReading;
+    QCOMPARE(reading.Name, std::string("Aiko"));
+    QCOMPARE(reading.BirthDate, std::string("1 January 1936"));
+    QCOMPARE(reading.Sign, std::string("Rat"));
+    QCOMPARE(reading.Element, std::string("Fire"));
+    QVERIFY(reading.Details == rat);
+}
+
+void ZodiacWindowsTest::dateChecks_data()
+{
+    QTest::addColumn<int>("day");
+    QTest::addColumn<QString>("month");
+    QTest::addColumn<int>("year");
+    QTest::addColumn<QString>("message");  // empty: the reading is made
+    QTest::addColumn<QString>("sign");
+
+    const QString february = QStringLiteral("Please Enter Correct Date Or Month!");
+    const QString thirtyDays = QStringLiteral("Please Enter Correct Date Or Month !");
+    QTest::newRow("29 February of a leap year") << 29 << "February" << 1980 << QString() << "Monkey";
+    QTest::newRow("29 February 1981") << 29 << "February" << 1981 << february << QString();
+    QTest::newRow("30 February 2000") << 30 << "February" << 2000 << february << QString();
+    QTest::newRow("31 February 1980") << 31 << "February" << 1980 << february << QString();
+    QTest::newRow("28 February 1981") << 28 << "February" << 1981 << QString() << "Rooster";
+    QTest::newRow("31 April 1990") << 31 << "April" << 1990 << thirtyDays << QString();
+    QTest::newRow("31 June") << 31 << "June" << 1975 << thirtyDays << QString();
+    QTest::newRow("31 September") << 31 << "September" << 1975 << thirtyDays << QString();
+    QTest::newRow("31 November") << 31 << "November" << 1975 << thirtyDays << QString();
+    QTest::newRow("31 May 1990") << 31 << "May" << 1990 << QString() << "Horse";
+    QTest::newRow("30 April 1990") << 30 << "April" << 1990 << QString() << "Horse";
+    QTest::newRow("31 December 2008") << 31 << "December" << 2008 << QString() << "Boar";
+}
+
+void ZodiacWindowsTest::dateChecks()
+{
+    QFETCH(int, day);
+    QFETCH(QString, month);
+    QFETCH(int, year);
+    QFETCH(QString, message);
+    QFETCH(QString, sign);
+
+    zodiac::ZodiacReading = {};
+    frmJapaneseZodiacMain *input = chooseZodiac();
+    input->cboMaleYear->setFocus();
+    frmJapaneseZodiacDisplay *display = readingFor(QStringLiteral("Ken"), {day, month, year});
+
+    if (message.isEmpty()) {
+        QVERIFY(fake_->messages.isEmpty());
+        QVERIFY(display && display->isVisible());
+        QCOMPARE(display->lblMaleChinesesign->text(), sign);
+        return;
+    }
+    QCOMPARE(fake_->messageTexts(), QStringList{message});
+    const Message &shown = fake_->messages.first().message;
+    QCOMPARE(shown.title, QStringLiteral("Sorabana"));
+    QCOMPARE(shown.icon, MessageIcon::Information);
+    QCOMPARE(shown.buttons, MessageButtons::Ok);
+    QVERIFY(!display);                       // no reading
+    QVERIFY(zodiac::ZodiacReading.Name.empty());
+    QVERIFY(input->isVisible());
+    QVERIFY(!input->txtMaleName->hasFocus());  // the focus is not moved for a date
+}
+
+void ZodiacWindowsTest::emptyNameIsCheckedFirstAndTakesTheFocus()
+{
+    frmJapaneseZodiacMain *input = chooseZodiac();
+    input->CboMaleDate->setCurrentText(QStringLiteral("31"));
+    input->cboMaleMonth->setCurrentText(QStringLiteral("February"));
+    input->cmdProceed->setFocus();
+    QTest::mouseClick(input->cmdProceed, Qt::LeftButton);
+    QCOMPARE(fake_->messageTexts(), QStringList{QStringLiteral("Please Enter your Name")});
+    QCOMPARE(fake_->messages.first().message.icon, MessageIcon::Information);
+    QVERIFY(input->txtMaleName->hasFocus());
+    QVERIFY(!frmJapaneseZodiacDisplay::existing());
+}
+
+void ZodiacWindowsTest::nameIsTrimmedOfBlanksOnly_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("blanks only") << "   " << "'s Characteristic";
+    QTest::newRow("blanks around") << "  Aiko  Tanaka " << "Aiko  Tanaka's Characteristic";
+    QTest::newRow("digits and punctuation") << "R2-D2!" << "R2-D2!'s Characteristic";
+    QTest::newRow("Japanese") << "山田 花子" << "山田 花子's Characteristic";
+}
+
+void ZodiacWindowsTest::nameIsTrimmedOfBlanksOnly()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, caption);
+    frmJapaneseZodiacDisplay *display = readingFor(typed, {1, "January", 1936});
+    QVERIFY(fake_->messages.isEmpty());
+    QVERIFY(display);
+    QCOMPARE(display->Framale->title(), caption);
+    QCOMPARE(QString::fromStdString(zodiac::ZodiacReading.Name), caption.chopped(17));
+}
+
+void ZodiacWindowsTest::birthDateText()
+{
+    readingFor(QStringLiteral("Mei"), {9, "December", 2001});
+    QCOMPARE(zodiac::ZodiacReading.BirthDate, std::string("9 December 2001"));
+    QCOMPARE(zodiac::ZodiacReading.Sign, std::string("Snake"));
+    QCOMPARE(zodiac::ZodiacReading.Element, std::string("Metal"));
+}
+
+void ZodiacWindowsTest::backThenASecondReadingReplacesEverything()
+{
+    QPointer<frmJapaneseZodiacDisplay> first = readingFor(QStringLiteral("Aiko"), {1, "January", 1936});
+    frmJapaneseZodiacMain *input = frmJapaneseZodiacMain::existing();
+    QTest::mouseClick(first->cmdBack, Qt::LeftButton);
+
+    QVERIFY(input->isVisible());
+    QVERIFY(!main_->picMain->isVisible());
+    QTRY_VERIFY(!first);  // the result window is discarded
+    QCOMPARE(input->txtMaleName->text(), QStringLiteral("Aiko"));
+    QCOMPARE(input->cboMaleYear->currentText(), QStringLiteral("1936"));
+
+    enter(input, QStringLiteral("Ren"), {1, "June", 1975});
+    QTest::mouseClick(input->cmdProceed, Qt::LeftButton);
+    frmJapaneseZodiacDisplay *second = frmJapaneseZodiacDisplay::existing();
+    QVERIFY(second);
+    QCOMPARE(second->Framale->title(), QStringLiteral("Ren's Characteristic"));
+    QCOMPARE(second->lblMaleChinesesign->text(), QStringLiteral("Rabbit"));
+    QCOMPARE(second->lblJapaneseSign->text(), QStringLiteral("Usagi"));
+    QVERIFY(samePicture(second->picJapaneseSignSymbol, second->IMGJapaneseSymbol.picture(7, second->devicePixelRatioF())));
+    QCOMPARE(second->lblMaleChineseElements->text(), QStringLiteral("Wood"));
+    QCOMPARE(second->txtMaleWesternZodiacSign->text(), QStringLiteral("Pisces"));
+    QVERIFY(samePicture(second->YourPicture, second->IMG.picture(8, second->devicePixelRatioF())));
+    QCOMPARE(second->txtMaleLuckyMonth->text(), QStringLiteral("March"));
+    QCOMPARE(zodiac::ZodiacReading.BirthDate, std::string("1 June 1975"));
+    QCOMPARE(QString::fromStdString(zodiac::ZodiacReading.ElementDescription),
+             second->txtMaleElementDescription->toPlainText());
+}
+
+void ZodiacWindowsTest::exitLeavesTheInputHiddenAndStartsAfreshNextTime()
+{
+    frmJapaneseZodiacDisplay *display = readingFor(QStringLiteral("Aiko"), {5, "May", 1960});
+    QPointer<frmJapaneseZodiacMain> input = frmJapaneseZodiacMain::existing();
+    QTest::mouseClick(display->cmdExit, Qt::LeftButton);
+
+    QVERIFY(main_->picMain->isVisible());
+    QVERIFY(input && !input->isVisible());  // still loaded, hidden
+
+    frmJapaneseZodiacMain *fresh = chooseZodiac();
+    QTRY_VERIFY(!input);
+    QVERIFY(fresh->isVisible());
+    QCOMPARE(fresh->txtMaleName->text(), QString());
+    QCOMPARE(fresh->cboMaleYear->currentText(), QStringLiteral("1936"));
+    QCOMPARE(fresh->CboMaleDate->currentText(), QStringLiteral("1"));
+    QVERIFY(!main_->picMain->isVisible());
+}
+
+void ZodiacWindowsTest::inputExitAndCloseBringTheWelcomeBack_data()
+{
+    QTest::addColumn<bool>("viaMenu");
+    QTest::newRow("File, Exit") << true;
+    QTest::newRow("close box") << false;
+}
+
+void ZodiacWindowsTest::inputExitAndCloseBringTheWelcomeBack()
+{
+    QFETCH(bool, viaMenu);
+    QPointer<frmJapaneseZodiacMain> input = chooseZodiac();
+    if (viaMenu)
+        input->mnuExit->trigger();
+    else
+        input->close();
+    QVERIFY(main_->picMain->isVisible());
+    QTRY_VERIFY(!input);
+    QCOMPARE(fake_->runsEnded, 0);  // Exit never ends the application
+}
+
+void ZodiacWindowsTest::menuCommandsBehaveAsTheButtons()
+{
+    frmJapaneseZodiacMain *input = chooseZodiac();
+    input->mnuGetJapaneseZodiac->trigger();
+    QCOMPARE(fake_->messageTexts(), QStringList{QStringLiteral("Please Enter your Name")});
+
+    QTest::keyClicks(input->txtMaleName, QStringLiteral("Sora"));
+    input->mnuGetJapaneseZodiac->trigger();
+    QPointer<frmJapaneseZodiacDisplay> display = frmJapaneseZodiacDisplay::existing();
+    QVERIFY(display && display->isVisible());
+
+    display->mnuBack->trigger();
+    QVERIFY(input->isVisible());
+    QTRY_VERIFY(!display);
+
+    input->mnuGetJapaneseZodiac->trigger();
+    display = frmJapaneseZodiacDisplay::existing();
+    display->mnuExit->trigger();
+    QVERIFY(main_->picMain->isVisible());
+    QVERIFY(!input->isVisible());
+    QTRY_VERIFY(!display);
+}
+
+void ZodiacWindowsTest::enterAsksForTheReadingAndEscGoesBack()
+{
+    frmJapaneseZodiacMain *input = chooseZodiac();
+    QTest::keyClicks(input->txtMaleName, QStringLiteral("Hana"));
+    QTest::keyClick(input->txtMaleName, Qt::Key_Return);
+    QPointer<frmJapaneseZodiacDisplay> display = frmJapaneseZodiacDisplay::existing();
+    QVERIFY(display && display->isVisible());
+
+    QTest::keyClick(display->cmdPrint, Qt::Key_Escape);
+    QVERIFY(input->isVisible());
+    QTRY_VERIFY(!display);
+}
+
+void ZodiacWindowsTest::showJapaneseSignIgnoresUnknownNames()
+{
+    ShowJapaneseSign(QStringLiteral("Tiger"));
+    frmJapaneseZodiacDisplay *display = frmJapaneseZodiacDisplay::existing();
+    QVERIFY(display);
+    QVERIFY(!display->isVisible());  // created unseen
+    for (const QString &unknown : {QStringLiteral("tiger"), QStringLiteral(" Tiger"), QString()}) {
+        ShowJapaneseSign(unknown);
+        QCOMPARE(display->lblJapaneseSign->text(), QStringLiteral("Tora"));
+        QVERIFY(samePicture(display->picJapaneseSignSymbol,
+                            display->IMGJapaneseSymbol.picture(12, display->devicePixelRatioF())));
+    }
+    ShowJapaneseSign(QStringLiteral("Boar"));
+    QCOMPARE(display->lblJapaneseSign->text(), QStringLiteral("Inoshishi"));
+    QVERIFY(samePicture(display->picJapaneseSignSymbol,
+                        display->IMGJapaneseSymbol.picture(1, display->devicePixelRatioF())));
+    display->close();
+}
+
+void ZodiacWindowsTest::valueBoxesAreReadOnly()
+{
+    frmJapaneseZodiacDisplay *display = readingFor(QStringLiteral("Aiko"), {1, "January", 1936});
+    QTest::keyClicks(display->txtMaleGemStone, QStringLiteral("xyz"));
+    QTest::keyClicks(display->txtMalePositiveTraits, QStringLiteral("xyz"));
+    QCOMPARE(display->txtMaleGemStone->text(), QStringLiteral("Carbuncle, Red Garnet"));
+    QVERIFY(!display->txtMalePositiveTraits->toPlainText().contains(QStringLiteral("xyz")));
+    // Their text can still be selected and copied.
+    display->txtMaleGemStone->selectAll();
+    QCOMPARE(display->txtMaleGemStone->selectedText(), QStringLiteral("Carbuncle, Red Garnet"));
+}
+
+void ZodiacWindowsTest::sharedCommands_data()
+{
+    QTest::addColumn<bool>("result");
+    QTest::addColumn<QString>("updateCaption");
+    QTest::addColumn<QStringList>("separators");
+    QTest::addColumn<QStringList>("homeLinks");
+    QTest::newRow("input") << false << "Check for Software &Update"
+                           << QStringList{"mnuSep1", "mnuSep2"} << QStringList{"Label1", "Label2"};
+    QTest::newRow("result") << true << "Check For Software &Update"
+                            << QStringList{"mnuHelpSep1", "mnuSepUpdate"} << QStringList{"Label1"};
+}
+
+void ZodiacWindowsTest::sharedCommands()
+{
+    QFETCH(bool, result);
+    QFETCH(QString, updateCaption);
+    QFETCH(QStringList, separators);
+    QFETCH(QStringList, homeLinks);
+
+    ProgramWindow *window = result ? static_cast<ProgramWindow *>(readingFor("Aiko", {1, "January", 1936}))
+                                   : chooseZodiac();
+    QStringList help;
+    for (QAction *item : window->findChild<QMenu *>(QStringLiteral("mnuHelp"))->actions())
+        help << item->objectName() + QLatin1Char('=') + (item->isSeparator() ? "-" : item->text());
+    QCOMPARE(help, (QStringList{"mnuOnline=&Online Help", "mnuVisit=&Visit Us Online", separators[0] + "=-",
+                                "mnuUpdate=" + updateCaption, separators[1] + "=-",
+                                "mnuAbout=&About Software"}));
+    QStringList bar;
+    for (QAction *item : window->menuBar()->actions())
+        bar << item->text();
+    QCOMPARE(bar, (QStringList{"&File", "&Help", "Make Money &Online"}));
+    QStringList file;
+    for (QAction *item : window->findChild<QMenu *>(QStringLiteral("mnuFile"))->actions())
+        file << (item->isSeparator() ? "-" : item->text());
+    const QStringList expectedFile = result ? QStringList{"&Back", "-", "&Print", "-", "E&xit"}
+                                            : QStringList{"Get My &Japanese Zodiac", "E&xit"};
+    QCOMPARE(file, expectedFile);
+
+    // The fully-branded label lies on top of the co-brand one: only it is seen.
+    auto *fullBrand = window->findChild<ClickLabel *>(QStringLiteral("lblFullBrand"));
+    auto *coBrand = window->findChild<ClickLabel *>(QStringLiteral("lblCobrand"));
+    QVERIFY(fullBrand->isVisible());
+    QVERIFY(!coBrand->isVisible());
+    QCOMPARE(fullBrand->geometry(), coBrand->geometry());
+
+    QStringList expected;
+    for (const QString &name : homeLinks) {
+        QTest::mouseClick(window->findChild<ClickLabel *>(name), Qt::LeftButton);
+        expected << QStringLiteral("https://www.kumoya.com/sorabana/ssd.php?page=home-page");
+    }
+    QTest::mouseClick(fullBrand, Qt::LeftButton);
+    expected << QStringLiteral("https://www.kumoya.com/sorabana/ssd.php?page=fully-branded");
+    window->findChild<QAction *>(QStringLiteral("mnuUpdate"))->trigger();
+    expected << QStringLiteral("https://www.kumoya.com/sorabana/ssd.php?page=download-web-page");
+    QCOMPARE(fake_->openedAddresses(), expected);
+}
+
+QTEST_MAIN(ZodiacWindowsTest)
+#include "ZodiacWindowsTest.moc"
