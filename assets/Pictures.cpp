@@ -41,11 +41,12 @@ QString highResolutionPath(const QString &path)
 QPixmap picture(const QString &resourcePath, qreal devicePixelRatio)
 {
     registerPictures();
-    const QPixmap plain(resourcePath);
+    // Naming the format spares the search through image-format plugins.
+    const QPixmap plain(resourcePath, "PNG");
     if (plain.isNull() || devicePixelRatio <= 1)
         return plain;
 
-    QPixmap sharp(highResolutionPath(resourcePath));
+    QPixmap sharp(highResolutionPath(resourcePath), "PNG");
     if (sharp.isNull())
         sharp = plain;
     // Ratios other than 2 (say 1.5) are scaled down from the @2x drawing.
@@ -60,8 +61,10 @@ QIcon suiteIcon()
 {
     registerPictures();
     QIcon icon;
+    // Pixmaps rather than file names: a file name makes QIcon look through the
+    // icon-engine plugins (and load the SVG one) at start-up.
     for (const int pixels : kSuiteIconSizes)
-        icon.addFile(QStringLiteral(":/icons/hicolor/%1x%1/sorabana.png").arg(pixels), QSize(pixels, pixels));
+        icon.addPixmap(QPixmap(QStringLiteral(":/icons/hicolor/%1x%1/sorabana.png").arg(pixels), "PNG"));
     return icon;
 }
 
