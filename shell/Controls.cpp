@@ -75,10 +75,10 @@ QPushButton *makeButton(QWidget *parent, const QString &name, const QString &cap
 }
 
 QFrame *makeFrame(QWidget *parent, const QString &name, const QRect &geometry,
-                  const QColor &background)
+                  const QColor &background, const QString &accessibleName)
 {
     auto *frame = new QFrame(parent);
-    nameControl(frame, name, QString());
+    nameControl(frame, name, accessibleName);
     frame->setGeometry(geometry);
     frame->setFrameShape(QFrame::StyledPanel);
     frame->setFrameShadow(QFrame::Sunken);

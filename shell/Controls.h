@@ -32,9 +32,10 @@ LinkLabel *makeLinkLabel(QWidget *parent, const QString &name, const QString &te
 QPushButton *makeButton(QWidget *parent, const QString &name, const QString &caption,
                         const QRect &geometry, const QColor &face, const QFont &font);
 
-// A frame without caption, filled with `background`.
+// A frame without caption, filled with `background`; `accessibleName` says
+// what the group of controls inside it is for.
 QFrame *makeFrame(QWidget *parent, const QString &name, const QRect &geometry,
-                  const QColor &background);
+                  const QColor &background, const QString &accessibleName = QString());
 
 // A frame with a caption.
 QGroupBox *makeGroup(QWidget *parent, const QString &name, const QString &caption,

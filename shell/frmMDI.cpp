@@ -1,6 +1,7 @@
 #include "frmMDI.h"
 
 #include "ClickLabel.h"
+#include "Controls.h"
 #include "Look.h"
 #include "Pictures.h"
 #include "ProgramWindow.h"
@@ -56,10 +57,11 @@ const std::array<CaptionDesign, 6> &captionDesigns()
 const std::array<QString, 3> kProgramCaptions{"Japanese Astrology", "Japanese Kanji",
                                                "Japanese Zodiac"};
 
-QWidget *band(QWidget *parent, const QString &name, int heightTwips, const QColor &background)
+QWidget *band(QWidget *parent, const QString &name, const QString &accessibleName, int heightTwips,
+              const QColor &background)
 {
     auto *widget = new QWidget(parent);
-    nameControl(widget, name, name);
+    nameControl(widget, name, accessibleName);
     widget->setFixedHeight(twips(heightTwips));
     setBackground(widget, background);
     return widget;
@@ -68,12 +70,7 @@ QWidget *band(QWidget *parent, const QString &name, int heightTwips, const QColo
 QPushButton *greyButton(QWidget *parent, const QString &name, const QString &caption,
                         const QRect &geometry)
 {
-    auto *button = new QPushButton(caption, parent);
-    nameControl(button, name, QString(caption).remove(QLatin1Char('&')));
-    button->setGeometry(geometry);
-    button->setFont(verdana(8.25, true));
-    setButtonFace(button, colour::ButtonGrey);
-    return button;
+    return makeButton(parent, name, caption, geometry, colour::ButtonGrey, verdana(8.25, true));
 }
 
 QLabel *iconPicture(QWidget *parent, const QString &name, const QString &description,
@@ -174,12 +171,12 @@ void frmMDI::buildBanner()
 
 void frmMDI::buildButtonBand()
 {
-    Picture1 = band(centralWidget(), QStringLiteral("Picture1"), 900,
+    Picture1 = band(centralWidget(), QStringLiteral("Picture1"), QStringLiteral("Programs"), 900,
                     QApplication::palette().color(QPalette::Window));
 
     picButtonContainer = new QFrame(Picture1);
     nameControl(picButtonContainer, QStringLiteral("picButtonContainer"),
-                QStringLiteral("Programs"));
+                QStringLiteral("Program buttons"));
     picButtonContainer->setGeometry(0, 0, twips(10815), twips(800));
 
     Picture4 = iconPicture(picButtonContainer, QStringLiteral("Picture4"),
@@ -239,7 +236,8 @@ void frmMDI::buildWelcomePanel()
 
 void frmMDI::buildBottomBand()
 {
-    PicCoBrand = band(centralWidget(), QStringLiteral("PicCoBrand"), 735, colour::Lavender);
+    PicCoBrand = band(centralWidget(), QStringLiteral("PicCoBrand"), QStringLiteral("Offers"), 735,
+                      colour::Lavender);
 
     Label7 = new LinkLabel(PicCoBrand);
     nameControl(Label7, QStringLiteral("Label7"), modHelp::FullBrandText);

@@ -96,7 +96,8 @@ frmJapaneseZodiacMain *frmJapaneseZodiacMain::existing()
 
 void frmJapaneseZodiacMain::buildBanner()
 {
-    Frame3 = makeFrame(client(), QStringLiteral("Frame3"), twipsRect(120, 0, 5055, 615), colour::Navy);
+    Frame3 = makeFrame(client(), QStringLiteral("Frame3"), twipsRect(120, 0, 5055, 615), colour::Navy,
+                       QStringLiteral("Forum links"));
     Label1 = makeLinkLabel(Frame3, QStringLiteral("Label1"), modHelp::ForumNameText,
                            twipsRect(60, 60, 4935, 240), verdana(8.25), colour::Orange);
     Label2 = makeLinkLabel(Frame3, QStringLiteral("Label2"), modHelp::VisitSiteText,
@@ -104,7 +105,8 @@ void frmJapaneseZodiacMain::buildBanner()
     for (LinkLabel *label : {Label1, Label2})
         label->setAlignment(Qt::AlignCenter);
 
-    Frame5 = makeFrame(client(), QStringLiteral("Frame5"), twipsRect(120, 660, 5055, 975), colour::Navy);
+    Frame5 = makeFrame(client(), QStringLiteral("Frame5"), twipsRect(120, 660, 5055, 975), colour::Navy,
+                       QStringLiteral("About this program"));
     Label5 = makeLabel(Frame5, QStringLiteral("Label5"),
                        QStringLiteral("Know your Japanese Zodiac Sign. Just enter your name and date "
                                       "of birth and you are set to go."),
@@ -148,7 +150,7 @@ void frmJapaneseZodiacMain::buildEntries()
 void frmJapaneseZodiacMain::buildBrandFrame()
 {
     fraFullBrand = makeFrame(client(), QStringLiteral("fraFullBrand"), twipsRect(120, 3360, 5055, 1095),
-                             colour::Navy);
+                             colour::Navy, QStringLiteral("Offers"));
     const QRect shared = twipsRect(60, 120, 4935, 900);
     lblCobrand = makeLinkLabel(fraFullBrand, QStringLiteral("lblCobrand"), modHelp::CoBrandText,
                                shared, verdana(8.25), colour::PaleYellow);
