@@ -4,8 +4,10 @@
 #include "Controls.h"
 #include "Look.h"
 #include "Pictures.h"
+#include "ReadingText.h"
 #include "Text.h"
 #include "frmJapaneseZodiacMain.h"
+#include "frmJapaneseZodiacSave.h"
 #include "frmMDI.h"
 #include "modJapaneseZodiac.h"
 
@@ -33,19 +35,6 @@ QStringList paths(const QStringList &keys, QString (*pathOf)(const QString &))
     return result;
 }
 
-QString fromUtf8(const std::string &text)
-{
-    return QString::fromStdString(text);
-}
-
-// The text at `field` of a reading's attribute list, if the list has it.
-std::optional<QString> detail(const zodiac::SignDetails &details, zodiac::SignField field)
-{
-    if (field >= details.size())
-        return std::nullopt;
-    return fromUtf8(details[field]);
-}
-
 void setValue(QLineEdit *box, const QString &text)
 {
     box->setText(text);
@@ -57,10 +46,9 @@ void setValue(QPlainTextEdit *box, const QString &text)
     box->setPlainText(text);
 }
 
-QLabel *captionLabel(QWidget *parent, const QString &name, const QString &text, int top,
-                     int height = 255)
+QLabel *captionLabel(QWidget *parent, const QString &name, const QString &text, int top)
 {
-    QLabel *label = makeLabel(parent, name, text, twipsRect(120, top, 1980, height), verdana(8.25),
+    QLabel *label = makeLabel(parent, name, text, twipsRect(120, top, 1980, 255), verdana(8.25),
                               colour::Cyan);
     label->setWordWrap(true);
     return label;
@@ -79,9 +67,10 @@ QPlainTextEdit *valueText(QWidget *parent, const QString &name, const QString &a
                             colour::Navy, colour::Orange);
 }
 
-QFrame *pictureBox(QWidget *parent, const QString &name, const QRect &geometry)
+QFrame *pictureBox(QWidget *parent, const QString &name, const QString &accessibleName,
+                   const QRect &geometry)
 {
-    QFrame *box = makeFrame(parent, name, geometry, colour::Navy);
+    QFrame *box = makeFrame(parent, name, geometry, colour::Navy, accessibleName);
     box->setFrameShape(QFrame::NoFrame);
     return box;
 }
@@ -133,6 +122,58 @@ void frmJapaneseZodiacDisplay::buildPanel()
     buildSignPictures();
 }
 
+namespace {
+
+using Display = frmJapaneseZodiacDisplay;
+
+// One row of the panel: a cyan caption and the box showing one attribute.
+template <class Box>
+struct ValueRow {
+    QLabel *Display::*caption;
+    const char *captionName;
+    const char *captionText;
+    int top;
+    Box *Display::*value;
+    const char *valueName;
+    zodiac::SignField field;
+};
+
+// The rows follow the screen, not the order of the attribute list.
+const ValueRow<QLineEdit> kLineRows[] = {
+    {&Display::Label2, "Label2", "Ruling Planet", 840, &Display::txtMaleRulingPlanet,
+     "txtMaleRulingPlanet", zodiac::RulingPlanet},
+    {&Display::Label14, "Label14", "Western Zodiac Sign", 1200, &Display::txtMaleWesternZodiacSign,
+     "txtMaleWesternZodiacSign", zodiac::WesternZodiacSign},
+    {&Display::Label6, "Label6", "Gem Stone", 3240, &Display::txtMaleGemStone, "txtMaleGemStone",
+     zodiac::GemStone},
+    {&Display::Label4, "Label4", "Lucky Color", 3600, &Display::txtMaleLuckycolour,
+     "txtMaleLuckycolour", zodiac::LuckyColour},
+    {&Display::Label7, "Label7", "Energy", 3960, &Display::txtMaleEnergy, "txtMaleEnergy",
+     zodiac::Energy},
+    {&Display::Label8, "Label8", "Lucky Seasons", 4320, &Display::txtMaleLuckySeasons,
+     "txtMaleLuckySeasons", zodiac::LuckySeasons},
+    {&Display::Label9, "Label9", "Lucky Month", 4680, &Display::txtMaleLuckyMonth,
+     "txtMaleLuckyMonth", zodiac::LuckyMonth},
+    {&Display::Label17, "Label17", "Lucky Number", 5040, &Display::txtMaleLuckyNumber,
+     "txtMaleLuckyNumber", zodiac::LuckyNumber},
+    {&Display::Label10, "Label10", "Most Compatible Sign", 5400,
+     &Display::txtMaleMostCompatibleSign, "txtMaleMostCompatibleSign", zodiac::MostCompatibleSign},
+    {&Display::Label11, "Label11", "Least Compatible Sign", 5760,
+     &Display::txtMAleLeastCompatibleSign, "txtMAleLeastCompatibleSign",
+     zodiac::LeastCompatibleSign},
+    {&Display::Label12, "Label12", "Famous Personalities Born Under This Sign", 6120,
+     &Display::txtMaleFamousPersonBorn, "txtMaleFamousPersonBorn", zodiac::FamousPersonBorn},
+};
+
+const ValueRow<QPlainTextEdit> kTextRows[] = {
+    {&Display::Label3, "Label3", "Positive Traits", 1560, &Display::txtMalePositiveTraits,
+     "txtMalePositiveTraits", zodiac::PositiveTraits},
+    {&Display::Label5, "Label5", "Negative Traits", 2400, &Display::txtMaleNegativeTraits,
+     "txtMaleNegativeTraits", zodiac::NegativeTraits},
+};
+
+} // namespace
+
 void frmJapaneseZodiacDisplay::buildValueRows()
 {
     QWidget *panel = Framale;
@@ -142,39 +183,16 @@ void frmJapaneseZodiacDisplay::buildValueRows()
                                    colour::PaleYellow);
     lblMaleChinesesign->setAccessibleName(QStringLiteral("English Name"));
 
-    Label2 = captionLabel(panel, QStringLiteral("Label2"), QStringLiteral("Ruling Planet"), 840);
-    txtMaleRulingPlanet = valueLine(panel, QStringLiteral("txtMaleRulingPlanet"), Label2->text(), 840);
-    Label14 = captionLabel(panel, QStringLiteral("Label14"), QStringLiteral("Western Zodiac Sign"), 1200);
-    txtMaleWesternZodiacSign =
-        valueLine(panel, QStringLiteral("txtMaleWesternZodiacSign"), Label14->text(), 1200);
-    Label3 = captionLabel(panel, QStringLiteral("Label3"), QStringLiteral("Positive Traits"), 1560);
-    txtMalePositiveTraits =
-        valueText(panel, QStringLiteral("txtMalePositiveTraits"), Label3->text(), 1560);
-    Label5 = captionLabel(panel, QStringLiteral("Label5"), QStringLiteral("Negative Traits"), 2400);
-    txtMaleNegativeTraits =
-        valueText(panel, QStringLiteral("txtMaleNegativeTraits"), Label5->text(), 2400);
-    Label6 = captionLabel(panel, QStringLiteral("Label6"), QStringLiteral("Gem Stone"), 3240);
-    txtMaleGemStone = valueLine(panel, QStringLiteral("txtMaleGemStone"), Label6->text(), 3240);
-    Label4 = captionLabel(panel, QStringLiteral("Label4"), QStringLiteral("Lucky Color"), 3600);
-    txtMaleLuckycolour = valueLine(panel, QStringLiteral("txtMaleLuckycolour"), Label4->text(), 3600);
-    Label7 = captionLabel(panel, QStringLiteral("Label7"), QStringLiteral("Energy"), 3960);
-    txtMaleEnergy = valueLine(panel, QStringLiteral("txtMaleEnergy"), Label7->text(), 3960);
-    Label8 = captionLabel(panel, QStringLiteral("Label8"), QStringLiteral("Lucky Seasons"), 4320);
-    txtMaleLuckySeasons = valueLine(panel, QStringLiteral("txtMaleLuckySeasons"), Label8->text(), 4320);
-    Label9 = captionLabel(panel, QStringLiteral("Label9"), QStringLiteral("Lucky Month"), 4680);
-    txtMaleLuckyMonth = valueLine(panel, QStringLiteral("txtMaleLuckyMonth"), Label9->text(), 4680);
-    Label17 = captionLabel(panel, QStringLiteral("Label17"), QStringLiteral("Lucky Number"), 5040);
-    txtMaleLuckyNumber = valueLine(panel, QStringLiteral("txtMaleLuckyNumber"), Label17->text(), 5040);
-    Label10 = captionLabel(panel, QStringLiteral("Label10"), QStringLiteral("Most Compatible Sign"), 5400);
-    txtMaleMostCompatibleSign =
-        valueLine(panel, QStringLiteral("txtMaleMostCompatibleSign"), Label10->text(), 5400);
-    Label11 = captionLabel(panel, QStringLiteral("Label11"), QStringLiteral("Least Compatible Sign"), 5760);
-    txtMAleLeastCompatibleSign =
-        valueLine(panel, QStringLiteral("txtMAleLeastCompatibleSign"), Label11->text(), 5760);
-    Label12 = captionLabel(panel, QStringLiteral("Label12"),
-                           QStringLiteral("Famous Personalities Born Under This Sign"), 5990, 480);
-    txtMaleFamousPersonBorn =
-        valueLine(panel, QStringLiteral("txtMaleFamousPersonBorn"), Label12->text(), 6120);
+    for (const ValueRow<QLineEdit> &row : kLineRows) {
+        this->*row.caption = captionLabel(panel, row.captionName, row.captionText, row.top);
+        this->*row.value = valueLine(panel, row.valueName, row.captionText, row.top);
+    }
+    for (const ValueRow<QPlainTextEdit> &row : kTextRows) {
+        this->*row.caption = captionLabel(panel, row.captionName, row.captionText, row.top);
+        this->*row.value = valueText(panel, row.valueName, row.captionText, row.top);
+    }
+    // The famous-people caption takes two lines, starting a little higher.
+    Label12->setGeometry(twipsRect(120, 5990, 1980, 480));
 }
 
 void frmJapaneseZodiacDisplay::buildSignPictures()
@@ -185,7 +203,8 @@ void frmJapaneseZodiacDisplay::buildSignPictures()
     YourPicture->setAlignment(Qt::AlignCenter);
     YourPicture->setPixmap(picture(startingWesternPicturePath(), devicePixelRatioF()));
 
-    Picture1 = pictureBox(Framale, QStringLiteral("Picture1"), twipsRect(6600, 3390, 3015, 1095));
+    Picture1 = pictureBox(Framale, QStringLiteral("Picture1"), QStringLiteral("Japanese Sign"),
+                          twipsRect(6600, 3390, 3015, 1095));
     Label39 = makeLabel(Picture1, QStringLiteral("Label39"), QStringLiteral("Japanese Sign"),
                         twipsRect(120, 240, 1800, 255), verdana(8.25, true), colour::Cyan);
     lblJapaneseSign = makeLabel(Picture1, QStringLiteral("lblJapaneseSign"), QString(),
@@ -199,7 +218,8 @@ void frmJapaneseZodiacDisplay::buildSignPictures()
     picJapaneseSignSymbol->setAlignment(Qt::AlignCenter);
     picJapaneseSignSymbol->setPixmap(picture(startingSymbolPicturePath(), devicePixelRatioF()));
 
-    Picture2 = pictureBox(Framale, QStringLiteral("Picture2"), twipsRect(6600, 4560, 3015, 1850));
+    Picture2 = pictureBox(Framale, QStringLiteral("Picture2"), QStringLiteral("Japanese Element"),
+                          twipsRect(6600, 4560, 3015, 1850));
     Label15 = makeLabel(Picture2, QStringLiteral("Label15"), QStringLiteral("Japanese Element"),
                         twipsRect(120, 0, 2400, 255), verdana(8.25, true), colour::Cyan);
     lblMaleChineseElements = makeLabel(Picture2, QStringLiteral("lblMaleChineseElements"), QString(),
@@ -217,7 +237,7 @@ void frmJapaneseZodiacDisplay::buildSignPictures()
 void frmJapaneseZodiacDisplay::buildButtons()
 {
     Frame1 = makeFrame(client(), QStringLiteral("Frame1"), twipsRect(120, 6960, 9735, 855),
-                       colour::Navy);
+                       colour::Navy, QStringLiteral("Commands"));
     cmdBack = makeButton(Frame1, QStringLiteral("cmdBack"), QStringLiteral("&Back"),
                          twipsRect(6480, 280, 975, 375), colour::LightGrey, verdana(8.25, true));
     cmdPrint = makeButton(Frame1, QStringLiteral("cmdPrint"), QStringLiteral("&Print"),
@@ -264,24 +284,14 @@ void frmJapaneseZodiacDisplay::showReading(const zodiac::ZodiacReadingRecord &re
     lblMaleChineseElements->setText(fromUtf8(reading.Element));
 
     // A list without positions leaves every box as it was.
-    const zodiac::SignDetails &details = reading.Details;
-    auto fill = [&details](auto *box, zodiac::SignField field) {
-        if (const std::optional<QString> text = detail(details, field))
-            setValue(box, *text);
+    auto fill = [this, &reading](const auto &rows) {
+        for (const auto &row : rows) {
+            if (const std::optional<QString> text = detail(reading.Details, row.field))
+                setValue(this->*row.value, *text);
+        }
     };
-    fill(txtMaleRulingPlanet, zodiac::RulingPlanet);
-    fill(txtMaleWesternZodiacSign, zodiac::WesternZodiacSign);
-    fill(txtMalePositiveTraits, zodiac::PositiveTraits);
-    fill(txtMaleNegativeTraits, zodiac::NegativeTraits);
-    fill(txtMaleGemStone, zodiac::GemStone);
-    fill(txtMaleLuckycolour, zodiac::LuckyColour);
-    fill(txtMaleEnergy, zodiac::Energy);
-    fill(txtMaleLuckySeasons, zodiac::LuckySeasons);
-    fill(txtMaleLuckyMonth, zodiac::LuckyMonth);
-    fill(txtMaleLuckyNumber, zodiac::LuckyNumber);
-    fill(txtMaleMostCompatibleSign, zodiac::MostCompatibleSign);
-    fill(txtMAleLeastCompatibleSign, zodiac::LeastCompatibleSign);
-    fill(txtMaleFamousPersonBorn, zodiac::FamousPersonBorn);
+    fill(kLineRows);
+    fill(kTextRows);
 
     setValue(txtMaleElementDescription, fromUtf8(reading.ElementDescription));
     showWesternPicture();
@@ -307,7 +317,7 @@ void frmJapaneseZodiacDisplay::cmdBack_Click()
 
 void frmJapaneseZodiacDisplay::cmdPrint_Click()
 {
-    // The report window joins here.
+    frmJapaneseZodiacSave::showModal(this);
 }
 
 void frmJapaneseZodiacDisplay::cmdExit_Click()

@@ -1,0 +1,322 @@
+#include "frmJapaneseZodiacSave.h"
+
+#include "ClickLabel.h"
+#include "Controls.h"
+#include "Look.h"
+#include "Pictures.h"
+#include "ReadingText.h"
+#include "Platform.h"
+#include "RtfWriter.h"
+#include "frmJapaneseZodiacDisplay.h"
+#include "frmMDI.h"
+#include "modHelp.h"
+#include "modJapaneseZodiac.h"
+#include "modRTB.h"
+
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMdiArea>
+#include <QPrinter>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocumentFragment>
+#include <QTextEdit>
+
+#include <array>
+#include <optional>
+#include <utility>
+
+using namespace sorabana;
+namespace zodiac = modJapaneseZodiac;
+
+namespace {
+
+const QString kTitle = QStringLiteral("Sorabana Japanese Zodiac");
+const QColor kCaptionColour{128, 0, 0};  // dark red, bold
+const QColor kValueColour{0, 0, 128};    // dark blue, regular
+const QString kLineBreak = QStringLiteral("\r\n");
+
+QFont reportFont()
+{
+    return verdana(9.75);
+}
+
+// The entries that show one attribute of the sign, in report order.
+const std::array<std::pair<const char *, zodiac::SignField>, 13> kDetailEntries{{
+    {"Ruling Planet: ", zodiac::RulingPlanet},
+    {"Western Zodiac Sign: ", zodiac::WesternZodiacSign},
+    {"Positive Traits: ", zodiac::PositiveTraits},
+    {"Negative Traits: ", zodiac::NegativeTraits},
+    {"GemStone: ", zodiac::GemStone},
+    {"Lucky Color: ", zodiac::LuckyColour},
+    {"Energy: ", zodiac::Energy},
+    {"Lucky Seasons: ", zodiac::LuckySeasons},
+    {"Favourable Month: ", zodiac::LuckyMonth},
+    {"Lucky Number: ", zodiac::LuckyNumber},
+    {"Most Compatible Sign: ", zodiac::MostCompatibleSign},
+    {"Least Compatible Sign: ", zodiac::LeastCompatibleSign},
+    {"Famous Persons of this Star Sign are: ", zodiac::FamousPersonBorn},
+}};
+
+// The Japanese name as the result window shows it, if there is a result window.
+std::optional<QString> japaneseSign()
+{
+    if (const frmJapaneseZodiacDisplay *display = frmJapaneseZodiacDisplay::existing())
+        return display->lblJapaneseSign->text();
+    return std::nullopt;
+}
+
+// Writes the report into a document at its end, entry by entry, as a
+// rich-text box takes insertions: the format is set, then text goes in.
+class ReportWriter {
+public:
+    explicit ReportWriter(QTextDocument *document) : cursor_(document) {}
+
+    // A bold dark red caption, then the value in regular dark blue followed by
+    // two line breaks; a value that cannot be read is left out, breaks and all.
+    void entry(const QString &caption, const std::optional<QString> &value)
+    {
+        setFormat(true, kCaptionColour);
+        insert(caption);
+        setFormat(false, kValueColour);
+        if (value)
+            insert(*value + kLineBreak + kLineBreak);
+    }
+
+    // The element entry: the element and ": " belong to the caption's look.
+    void elementEntry(const QString &element, const QString &description)
+    {
+        setFormat(true, kCaptionColour);
+        insert(QStringLiteral("Element: "));
+        insert(element + QStringLiteral(": "));
+        setFormat(false, kValueColour);
+        insert(description + kLineBreak + kLineBreak);
+    }
+
+private:
+    void setFormat(bool bold, const QColor &colour)
+    {
+        format_.setFontWeight(bold ? QFont::Bold : QFont::Normal);
+        format_.setForeground(colour);
+    }
+
+    // A rich-text box keeps each "\r\n" as one paragraph break.
+    void insert(QString text)
+    {
+        text.replace(kLineBreak, QStringLiteral("\n"));
+        cursor_.movePosition(QTextCursor::End);
+        cursor_.insertText(text, format_);
+    }
+
+    QTextCursor cursor_;
+    QTextCharFormat format_;
+};
+
+rtf::Run runOf(const QString &text, const QTextCharFormat &format)
+{
+    const QColor colour = format.foreground().style() == Qt::NoBrush ? QColor(Qt::black)
+                                                                     : format.foreground().color();
+    return rtf::Run{text.toStdU32String(), format.fontWeight() > QFont::Normal,
+                    rtf::Colour{static_cast<std::uint8_t>(colour.red()),
+                                static_cast<std::uint8_t>(colour.green()),
+                                static_cast<std::uint8_t>(colour.blue())}};
+}
+
+// The document's text with its bold and colours; each paragraph end becomes a
+// line break in the format of the text before it.
+rtf::Document rtfDocumentOf(const QTextDocument &document, const QFont &font)
+{
+    rtf::Document result{font.family().toStdString(), font.pointSizeF(), {}};
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        QTextCharFormat format = block.charFormat();
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            format = fragment.charFormat();
+            result.runs.push_back(runOf(fragment.text(), format));
+        }
+        if (block.next().isValid())
+            result.runs.push_back(runOf(kLineBreak, format));
+    }
+    return result;
+}
+
+// Writes the whole file or nothing: a failed write leaves an existing file as it was.
+bool writeWhole(const QString &path, const std::string &contents)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    const auto size = static_cast<qint64>(contents.size());
+    // The explicit flush matters: commit() alone does not notice when writing
+    // out the buffered end of the file fails, and would put a cut file in place.
+    if (file.write(contents.data(), size) != size || !file.flush()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+} // namespace
+
+frmJapaneseZodiacSave::frmJapaneseZodiacSave(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmJapaneseZodiacSave"));
+    setWindowTitle(kTitle);
+    setAccessibleName(kTitle);
+    setWindowIcon(suiteIcon());
+    // A fixed border with a close box only.
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint
+                   | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowModality(Qt::ApplicationModal);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFixedSize(twips(7725), twips(7575));
+    setFont(verdana(8.25));
+    setBackground(this, colour::Navy);
+
+    buildControls();
+    modHelp::InstallSharedCommands(this, nullptr);
+    Form_Load();
+}
+
+frmJapaneseZodiacSave::~frmJapaneseZodiacSave()
+{
+    // Discarded without closing (with its parent): the box must not stay watched.
+    if (modRTB::WatchedBox() == RTB)
+        modRTB::StopLinkDetection();
+}
+
+frmJapaneseZodiacSave *frmJapaneseZodiacSave::showModal(QWidget *owner)
+{
+    auto *report = new frmJapaneseZodiacSave(owner ? owner->window() : nullptr);
+    report->show();
+    report->RTB->setFocus();
+    return report;
+}
+
+void frmJapaneseZodiacSave::buildControls()
+{
+    // The two banner lines are a little smaller than the other labels, so
+    // that each stays whole on its one line of 13 pixels.
+    Label14 = makeLinkLabel(this, QStringLiteral("Label14"), modHelp::ForumNameText,
+                            twipsRect(1440, 0, 4830, 195), verdana(7.5), colour::Orange);
+    Label1 = makeLinkLabel(this, QStringLiteral("Label1"), modHelp::VisitSiteText,
+                           twipsRect(1620, 180, 4470, 195), verdana(7.5), colour::PaleYellow);
+    for (LinkLabel *label : {Label14, Label1})
+        label->setAlignment(Qt::AlignCenter);
+
+    RTB = new QTextEdit(this);
+    nameControl(RTB, QStringLiteral("RTB"), QStringLiteral("Report"));
+    RTB->setGeometry(twipsRect(30, 390, 7665, 6135));
+    RTB->setFont(reportFont());
+    // The report stays as it was built, so what is saved and printed is the
+    // reading; its text can still be selected (to print a part) and copied.
+    RTB->setReadOnly(true);
+    RTB->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    RTB->setUndoRedoEnabled(false);
+    RTB->setTabChangesFocus(true);
+    RTB->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    QPalette paper = RTB->palette();
+    paper.setColor(QPalette::Base, Qt::white);
+    paper.setColor(QPalette::Text, Qt::black);
+    RTB->setPalette(paper);
+
+    cmdSave = makeButton(this, QStringLiteral("cmdSave"), QStringLiteral("&Save"),
+                         twipsRect(5400, 6570, 1125, 345), colour::LightGrey, verdana(8.25, true));
+    cmdPrint = makeButton(this, QStringLiteral("cmdPrint"), QStringLiteral("&Print"),
+                          twipsRect(6555, 6570, 1125, 345), colour::LightGrey, verdana(8.25, true));
+
+    Label16 = makeLinkLabel(this, QStringLiteral("Label16"), modHelp::FullBrandText,
+                            twipsRect(0, 6960, 7665, 615), verdana(8.25), colour::PaleYellow);
+    Label16->setWordWrap(true);
+    Label16->setAlignment(Qt::AlignCenter);
+
+    connect(cmdSave, &QPushButton::clicked, this, &frmJapaneseZodiacSave::cmdSave_Click);
+    connect(cmdPrint, &QPushButton::clicked, this, &frmJapaneseZodiacSave::cmdPrint_Click);
+}
+
+void frmJapaneseZodiacSave::Form_Load()
+{
+    modRTB::StartLinkDetection(RTB, this);
+    placeWindow();
+    buildReport();
+    RTB->moveCursor(QTextCursor::Start);  // the view opens at the first entry
+}
+
+// Centred on the screen's width, with its top at the top of the main window's
+// client area, where the program windows stand.
+void frmJapaneseZodiacSave::placeWindow()
+{
+    int top = 0;
+    if (const frmMDI *main = frmMDI::instance())
+        top = main->mdiArea->mapToGlobal(QPoint(0, 0)).y();
+    move(centredLeft(screenWidth(), width()), top);
+}
+
+void frmJapaneseZodiacSave::buildReport()
+{
+    const zodiac::ZodiacReadingRecord &reading = zodiac::ZodiacReading;
+    ReportWriter report(RTB->document());
+    report.entry(QStringLiteral("Name: "), fromUtf8(reading.Name));
+    report.entry(QStringLiteral("Date of Birth: "), fromUtf8(reading.BirthDate));
+    report.entry(QStringLiteral("Japanese Sign: "), japaneseSign());
+    report.entry(QStringLiteral("English Name : "), fromUtf8(reading.Sign));
+    report.elementEntry(fromUtf8(reading.Element), fromUtf8(reading.ElementDescription));
+    for (const auto &[caption, field] : kDetailEntries)
+        report.entry(QString::fromLatin1(caption), detail(reading.Details, field));
+}
+
+void frmJapaneseZodiacSave::cmdSave_Click()
+{
+    const std::optional<QString> chosen = platform().askSaveFileName(
+        this, {kApplicationTitle, QStringLiteral("Rich Text Format (*.rtf)"), QStringLiteral("rtf")});
+    if (!chosen || chosen->isEmpty())
+        return;
+    QString path = *chosen;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".rtf");
+    writeWhole(path, rtf::WriteRtf(rtfDocumentOf(*RTB->document(), reportFont())));
+}
+
+void frmJapaneseZodiacSave::cmdPrint_Click()
+{
+    const QTextCursor selected = RTB->textCursor();
+    QPrinter printer(QPrinter::HighResolution);
+    const std::optional<PrintChoice> choice =
+        platform().askPrinter(this, printer, PrintRequest{selected.hasSelection()});
+    if (!choice)
+        return;
+    if (choice->selectionOnly && selected.hasSelection()) {
+        QTextDocument part;
+        part.setDefaultFont(RTB->document()->defaultFont());
+        QTextCursor(&part).insertFragment(selected.selection());
+        part.print(&printer);
+    } else {
+        RTB->document()->print(&printer);
+    }
+}
+
+void frmJapaneseZodiacSave::Form_Unload()
+{
+    if (unloaded_)
+        return;
+    unloaded_ = true;
+    if (modRTB::WatchedBox() == RTB)
+        modRTB::StopLinkDetection();
+    if (frmJapaneseZodiacDisplay *display = frmJapaneseZodiacDisplay::existing())
+        display->show();
+}
+
+void frmJapaneseZodiacSave::done(int result)
+{
+    Form_Unload();
+    QDialog::done(result);
+}
+
+void frmJapaneseZodiacSave::closeEvent(QCloseEvent *event)
+{
+    Form_Unload();
+    QDialog::closeEvent(event);
+}

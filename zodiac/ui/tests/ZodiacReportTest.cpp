@@ -1,0 +1,806 @@
+// The zodiac report window, driven as a user drives it: choose the program in
+// the main window, type a name, pick a date, ask for the reading and press
+// Print on the result window. Then the report's text and formatting, saving
+// (read back by LibreOffice), printing (read back from the PDF), the live web
+// links and closing.
+
+#include "ClickLabel.h"
+#include "FakePlatform.h"
+#include "LibreOfficeRtfReader.h"
+#include "Look.h"
+#include "RtfWriter.h"
+#include "frmJapaneseZodiacDisplay.h"
+#include "frmJapaneseZodiacMain.h"
+#include "frmJapaneseZodiacSave.h"
+#include "frmMDI.h"
+#include "modHelp.h"
+#include "modJapaneseZodiac.h"
+#include "modRTB.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextEdit>
+
+#include <algorithm>
+#include <csignal>
+#include <memory>
+#include <optional>
+
+#include <sys/resource.h>
+
+using namespace sorabana;
+using sorabana::test::FakePlatform;
+namespace zodiac = modJapaneseZodiac;
+
+namespace {
+
+const QColor kDarkRed(128, 0, 0);
+const QColor kDarkBlue(0, 0, 128);
+
+struct BirthDate {
+    int day;
+    QString month;
+    int year;
+};
+const BirthDate kFirstDay{1, QStringLiteral("January"), 1936};
+
+// The sign attributes in report order, with their captions exactly.
+const std::pair<const char *, zodiac::SignField> kDetailEntries[] = {
+    {"Ruling Planet: ", zodiac::RulingPlanet},
+    {"Western Zodiac Sign: ", zodiac::WesternZodiacSign},
+    {"Positive Traits: ", zodiac::PositiveTraits},
+    {"Negative Traits: ", zodiac::NegativeTraits},
+    {"GemStone: ", zodiac::GemStone},
+    {"Lucky Color: ", zodiac::LuckyColour},
+    {"Energy: ", zodiac::Energy},
+    {"Lucky Seasons: ", zodiac::LuckySeasons},
+    {"Favourable Month: ", zodiac::LuckyMonth},
+    {"Lucky Number: ", zodiac::LuckyNumber},
+    {"Most Compatible Sign: ", zodiac::MostCompatibleSign},
+    {"Least Compatible Sign: ", zodiac::LeastCompatibleSign},
+    {"Famous Persons of this Star Sign are: ", zodiac::FamousPersonBorn},
+};
+
+// Formatted runs as a reader sees them: adjacent text of the same bold and
+// colour joined, each paragraph end a "\n" belonging to the run before it.
+class Runs {
+public:
+    Runs &add(const QString &text, bool bold, const QColor &colour)
+    {
+        if (text.isEmpty())
+            return *this;
+        if (!runs_.isEmpty() && runs_.last().bold == bold && runs_.last().colour == colour)
+            runs_.last().text += text;
+        else
+            runs_.append(ReadRun{text, bold, colour});
+        return *this;
+    }
+    Runs &caption(const QString &text) { return add(text, true, kDarkRed); }
+    Runs &value(const QString &text) { return add(text + QStringLiteral("\n\n"), false, kDarkBlue); }
+    Runs &paragraphEnd(const QTextCharFormat &format)
+    {
+        if (runs_.isEmpty())
+            return add(QStringLiteral("\n"), isBold(format), colourOf(format));
+        runs_.last().text += QLatin1Char('\n');
+        return *this;
+    }
+
+    static bool isBold(const QTextCharFormat &format) { return format.fontWeight() > QFont::Normal; }
+    static QColor colourOf(const QTextCharFormat &format)
+    {
+        return format.foreground().style() == Qt::NoBrush ? QColor(Qt::black)
+                                                          : format.foreground().color();
+    }
+
+    QList<ReadRun> runs() const { return runs_; }
+
+private:
+    QList<ReadRun> runs_;
+};
+
+QString japaneseRat()
+{
+    const std::string_view name = zodiac::FindJapaneseSign("Rat")->japaneseName;
+    return QString::fromUtf8(name.data(), qsizetype(name.size()));
+}
+
+// The report for a Rat born in a Fire year on 1 January 1936, from the
+// engine's own texts; without the sign's attribute list its values are left
+// out, together with their line breaks.
+QList<ReadRun> ratFireReport(const QString &name, bool withDetails = true)
+{
+    const zodiac::SignDetails rat = zodiac::GetSignDetails("Rat");
+    Runs report;
+    report.caption(QStringLiteral("Name: ")).value(name);
+    report.caption(QStringLiteral("Date of Birth: ")).value(QStringLiteral("1 January 1936"));
+    report.caption(QStringLiteral("Japanese Sign: ")).value(japaneseRat());
+    report.caption(QStringLiteral("English Name : ")).value(QStringLiteral("Rat"));
+    report.caption(QStringLiteral("Element: ")).caption(QStringLiteral("Fire: "));
+    report.value(QString::fromStdString(zodiac::GetElementDescription("Fire")));
+    for (const auto &[caption, field] : kDetailEntries) {
+        report.caption(QString::fromLatin1(caption));
+        if (withDetails)
+            report.value(QString::fromStdString(rat[field]));
+    }
+    return report.runs();
+}
+
+QList<ReadRun> runsOf(const QTextDocument *document)
+{
+    Runs runs;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat format = it.fragment().charFormat();
+            runs.add(it.fragment().text(), Runs::isBold(format), Runs::colourOf(format));
+        }
+        if (block.next().isValid())
+            runs.paragraphEnd(block.next().charFormat());
+    }
+    return runs.runs();
+}
+
+QString describe(const ReadRun &run)
+{
+    return QStringLiteral("%1 %2 \"%3\"")
+        .arg(run.bold ? QStringLiteral("bold") : QStringLiteral("regular"), run.colour.name(),
+             QString(run.text).replace(QLatin1Char('\n'), QStringLiteral("\\n")));
+}
+
+// Compares run by run, so a failure names the first run that differs.
+void compareRuns(const QList<ReadRun> &actual, const QList<ReadRun> &expected)
+{
+    for (qsizetype i = 0; i < std::min(actual.size(), expected.size()); ++i)
+        QCOMPARE(describe(actual[i]), describe(expected[i]));
+    QCOMPARE(actual.size(), expected.size());
+}
+
+// The same runs as the RTF writer takes them, paragraph ends as "\r\n".
+rtf::Document rtfDocumentOf(const QList<ReadRun> &runs)
+{
+    rtf::Document document{"Verdana", 9.75, {}};
+    for (const ReadRun &run : runs) {
+        QString text = run.text;
+        text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+        document.runs.push_back(
+            {text.toStdU32String(), run.bold,
+             rtf::Colour{std::uint8_t(run.colour.red()), std::uint8_t(run.colour.green()),
+                         std::uint8_t(run.colour.blue())}});
+    }
+    return document;
+}
+
+QByteArray contentsOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeFile(const QString &path, const QByteArray &contents)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(contents) == contents.size();
+}
+
+// The text of a PDF, without the page numbers a printed document carries at
+// the foot of each page, all runs of white space as one blank, and ligatures
+// such as "ﬁ" as their letters (compatibility normal form).
+QString pdfText(const QString &path)
+{
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), path,
+                                                 QStringLiteral("-")});
+    if (!pdftotext.waitForFinished(60'000) || pdftotext.exitCode() != 0)
+        return QStringLiteral("(pdftotext failed)");
+    QStringList pages = QString::fromUtf8(pdftotext.readAllStandardOutput()).split(QLatin1Char('\f'));
+    for (qsizetype i = 0; i < pages.size(); ++i) {
+        QStringList lines = pages[i].trimmed().split(QLatin1Char('\n'));
+        if (!lines.isEmpty() && lines.last().trimmed() == QString::number(i + 1))
+            lines.removeLast();
+        pages[i] = lines.join(QLatin1Char('\n'));
+    }
+    return pages.join(QLatin1Char(' ')).normalized(QString::NormalizationForm_KC).simplified();
+}
+
+// Lowers the largest file this process may write, for as long as it lives:
+// writing past it then fails with EFBIG (the signal that would end the
+// process is ignored meanwhile). Unlike file permissions, it stops root too.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit lowered = saved_;
+        lowered.rlim_cur = bytes;
+        active_ = setrlimit(RLIMIT_FSIZE, &lowered) == 0;
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, previousHandler_);
+    }
+    bool active() const { return active_; }
+
+private:
+    rlimit saved_{};
+    void (*previousHandler_)(int) = SIG_DFL;
+    bool active_ = false;
+};
+
+// The text and the position, in `box`'s text area, of the middle of the first
+// place where `text` stands.
+QPoint pointOnText(QTextEdit *box, const QString &text)
+{
+    QTextCursor found = box->document()->find(text);
+    if (found.isNull())
+        return {};
+    QTextCursor middle(box->document());
+    middle.setPosition(found.selectionStart() + int(text.size() / 2));
+    return box->cursorRect(middle).center();
+}
+
+// The texts of the links marked in the document, in order.
+QStringList linksIn(const QTextDocument *document)
+{
+    QStringList links;
+    bool inLink = false;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        inLink = false;
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat format = it.fragment().charFormat();
+            if (!format.isAnchor()) {
+                inLink = false;
+                continue;
+            }
+            if (!format.fontUnderline() || format.anchorHref().isEmpty())
+                return {QStringLiteral("(a link without its look or address)")};
+            if (inLink && links.last() != format.anchorHref())
+                inLink = false;
+            if (!inLink)
+                links << format.anchorHref();
+            inLink = true;
+        }
+    }
+    return links;
+}
+
+// The character format of every stretch of text in the document.
+QList<QTextCharFormat> formatsIn(const QTextDocument *document)
+{
+    QList<QTextCharFormat> formats;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it)
+            formats << it.fragment().charFormat();
+    }
+    return formats;
+}
+
+} // namespace
+
+class ZodiacReportTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void reportOfTheFirstDay();
+    void windowAsDesigned();
+    void sharedLinks_data();
+    void sharedLinks();
+    void closingBringsTheResultWindowBack_data();
+    void closingBringsTheResultWindowBack();
+    void eachOpeningBuildsTheReportAfresh();
+    void unreadableValuesAreLeftOutWithTheirBreaks();
+
+    void saveWritesTheReport_data();
+    void saveWritesTheReport();
+    void failedSaveWritesNothing_data();
+    void failedSaveWritesNothing();
+    void savedFileReadsBackInLibreOffice();
+
+    void printing_data();
+    void printing();
+
+    void typedWebAddressBecomesALink_data();
+    void typedWebAddressBecomesALink();
+    void linkDetection_data();
+    void linkDetection();
+    void detectionIsOnOnlyWhileStarted();
+
+private:
+    frmJapaneseZodiacSave *openReport(const QString &name, const BirthDate &date = kFirstDay);
+    frmJapaneseZodiacSave *pressPrint();
+
+    std::unique_ptr<FakePlatform> fake_;
+    std::unique_ptr<QTemporaryDir> dir_;
+    frmMDI *main_ = nullptr;
+};
+
+void ZodiacReportTest::init()
+{
+    fake_ = std::make_unique<FakePlatform>();
+    dir_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir_->isValid());
+    frmMDI::setInputWindowFactory(frmMDI::Zodiac, [] { return frmJapaneseZodiacMain::instance(); });
+    main_ = new frmMDI;
+    main_->showMaximized();
+    QVERIFY(QTest::qWaitForWindowExposed(main_));
+}
+
+void ZodiacReportTest::cleanup()
+{
+    delete main_;
+    QTRY_VERIFY(!frmJapaneseZodiacMain::existing() && !frmJapaneseZodiacDisplay::existing());
+    QCOMPARE(modRTB::WatchedBox(), nullptr);
+    dir_.reset();
+    fake_.reset();
+}
+
+frmJapaneseZodiacSave *ZodiacReportTest::openReport(const QString &name, const BirthDate &date)
+{
+    QTest::mouseClick(main_->cmdSelectOption[frmMDI::Zodiac], Qt::LeftButton);
+    frmJapaneseZodiacMain *input = frmJapaneseZodiacMain::existing();
+    if (!input)
+        return nullptr;
+    const bool latin1 =
+        std::all_of(name.begin(), name.end(), [](QChar c) { return c.unicode() < 0x100; });
+    if (latin1)
+        QTest::keyClicks(input->txtMaleName, name);
+    else
+        input->txtMaleName->insert(name);  // as an input method commits it
+    input->cboMaleMonth->setCurrentText(date.month);
+    input->CboMaleDate->setCurrentText(QString::number(date.day));
+    input->cboMaleYear->setCurrentText(QString::number(date.year));
+    QTest::mouseClick(input->cmdProceed, Qt::LeftButton);
+    return pressPrint();
+}
+
+frmJapaneseZodiacSave *ZodiacReportTest::pressPrint()
+{
+    frmJapaneseZodiacDisplay *display = frmJapaneseZodiacDisplay::existing();
+    if (!display || !display->isVisible())
+        return nullptr;
+    // What the event loop does between two clicks of a user: the main window
+    // lays out its bands anew now that the welcome panel is hidden.
+    QCoreApplication::processEvents();
+    QTest::mouseClick(display->cmdPrint, Qt::LeftButton);
+    auto *report = qobject_cast<frmJapaneseZodiacSave *>(QApplication::activeModalWidget());
+    if (report && !QTest::qWaitForWindowExposed(report))
+        return nullptr;
+    return report;
+}
+
+void ZodiacReportTest::reportOfTheFirstDay()
+{
+    frmJapaneseZodiacSave *report = openReport(QStringLiteral("Aiko"));
+    QVERIFY(report);
+    compareRuns(runsOf(report->RTB->document()), ratFireReport(QStringLiteral("Aiko")));
+    if (QTest::currentTestFailed())
+        return;
+    // Entry 5 in the runs above: "Element: " and "Fire: " dark red and bold, the description dark blue.
+    QVERIFY(report->RTB->toPlainText().contains(
+        QStringLiteral("\n\nElement: Fire: ")
+        + QString::fromStdString(zodiac::GetElementDescription("Fire")) + QStringLiteral("\n\n")));
+    QCOMPARE(report->RTB->document()->blockCount(), 18 * 2 + 1);
+    QVERIFY(fake_->messages.isEmpty());
+}
+
+void ZodiacReportTest::windowAsDesigned()
+{
+    frmJapaneseZodiacSave *report = openReport(QStringLiteral("Aiko"));
+    QVERIFY(report);
+    QCOMPARE(report->objectName(), QStringLiteral("frmJapaneseZodiacSave"));
+    QCOMPARE(report->windowTitle(), QStringLiteral("Sorabana Japanese Zodiac"));
+    QCOMPARE(report->size(), QSize(515, 505));
+    QVERIFY(report->isWindow());
+    QVERIFY(report->windowFlags() & Qt::WindowCloseButtonHint);
+    QVERIFY(!(report->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+    QCOMPARE(report->minimumSize(), report->maximumSize());
+    QVERIFY(!report->findChild<QMenuBar *>());
+    QCOMPARE(report->palette().color(QPalette::Window), QColor(14, 41, 128));
+
+    // Modal over the result window, which stays in view behind it.
+    QCOMPARE(report->windowModality(), Qt::ApplicationModal);
+    QCOMPARE(QApplication::activeModalWidget(), report);
+    QVERIFY(frmJapaneseZodiacDisplay::existing()->isVisible());
+    QVERIFY(!main_->picMain->isVisible());
+    QCOMPARE(report->pos(), QPoint(centredLeft(screenWidth(), report->width()),
+                                   main_->mdiArea->mapToGlobal(QPoint(0, 0)).y()));
+
+    const std::pair<QWidget *, QRect> controls[] = {
+        {report->Label14, twipsRect(1440, 0, 4830, 195)},
+        {report->Label1, twipsRect(1620, 180, 4470, 195)},
+        {report->RTB, twipsRect(30, 390, 7665, 6135)},
+        {report->cmdSave, twipsRect(5400, 6570, 1125, 345)},
+        {report->cmdPrint, twipsRect(6555, 6570, 1125, 345)},
+        {report->Label16, twipsRect(0, 6960, 7665, 615)},
+    };
+    for (const auto &[control, geometry] : controls) {
+        QCOMPARE(control->geometry(), geometry);
+        QVERIFY(!control->accessibleName().isEmpty());
+    }
+    QCOMPARE(report->cmdSave->text(), QStringLiteral("&Save"));
+    QCOMPARE(report->cmdPrint->text(), QStringLiteral("&Print"));
+    for (QPushButton *button : {report->cmdSave, report->cmdPrint})
+        QCOMPARE(button->palette().color(QPalette::Button), QColor(224, 224, 224));
+    QCOMPARE(report->Label16->text(), modHelp::FullBrandText);
+    QCOMPARE(report->RTB->document()->defaultFont().pointSizeF(), 9.75);
+    QCOMPARE(report->RTB->document()->defaultFont().family(), verdana(9.75).family());
+
+    // Read-only, but the text can be selected with the keyboard.
+    QVERIFY(report->RTB->isReadOnly());
+    const QString before = report->RTB->toPlainText();
+    report->RTB->setFocus();
+    QTest::keyClicks(report->RTB, QStringLiteral("xyz"));
+    QTest::keyClick(report->RTB, Qt::Key_Right, Qt::ShiftModifier);
+    QCOMPARE(report->RTB->toPlainText(), before);
+    QVERIFY(report->RTB->textCursor().hasSelection());
+}
+
+void ZodiacReportTest::sharedLinks_data()
+{
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("page");
+    QTest::newRow("Label14") << "Label14" << modHelp::PageKey::HomePage;
+    QTest::newRow("Label1") << "Label1" << modHelp::PageKey::HomePage;
+    QTest::newRow("Label16") << "Label16" << modHelp::PageKey::FullyBranded;
+}
+
+void ZodiacReportTest::sharedLinks()
+{
+    QFETCH(QString, label);
+    QFETCH(QString, page);
+    frmJapaneseZodiacSave *report = openReport(QStringLiteral("Aiko"));
+    QVERIFY(report);
+    auto *link = report->findChild<LinkLabel *>(label);
+    QVERIFY(link);
+    QTest::mouseClick(link, Qt::LeftButton);
+    QCOMPARE(fake_->openedAddresses(), QStringList{modHelp::WebPageAddress(page)});
+    QVERIFY(report->isVisible());
+}
+
+void ZodiacReportTest::closingBringsTheResultWindowBack_data()
+{
+    QTest::addColumn<bool>("escape");
+    QTest::newRow("close box") << false;
+    QTest::newRow("Esc") << true;
+}
+
+void ZodiacReportTest::closingBringsTheResultWindowBack()
+{
+    QFETCH(bool, escape);
+    QPointer<frmJapaneseZodiacSave> report = openReport(QStringLiteral("Aiko"));
+    QVERIFY(report);
+    QCOMPARE(modRTB::WatchedBox(), report->RTB);
+    // Whatever hid the result window meanwhile, closing the report shows it.
+    frmJapaneseZodiacDisplay *display = frmJapaneseZodiacDisplay::existing();
+    display->hide();
+
+    if (escape)
+        QTest::keyClick(report->RTB, Qt::Key_Escape);
+    else
+        report->close();
+
+    QCOMPARE(modRTB::WatchedBox(), nullptr);
+    QVERIFY(display->isVisible());
+    QVERIFY(!main_->picMain->isVisible());
+    QTRY_VERIFY(!report);  // discarded with its text
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    QCOMPARE(frmJapaneseZodiacDisplay::existing(), display);
+}
+
+void ZodiacReportTest::eachOpeningBuildsTheReportAfresh()
+{
+    QPointer<frmJapaneseZodiacSave> first = openReport(QStringLiteral("Aiko"));
+    QVERIFY(first);
+    const QString text = first->RTB->toPlainText();
+    first->close();
+    QTRY_VERIFY(!first);
+
+    QPointer<frmJapaneseZodiacSave> second = pressPrint();
+    QVERIFY(second);
+    QCOMPARE(second->RTB->toPlainText(), text);
+    compareRuns(runsOf(second->RTB->document()), ratFireReport(QStringLiteral("Aiko")));
+    QCOMPARE(modRTB::WatchedBox(), second->RTB);
+}
+
+void ZodiacReportTest::unreadableValuesAreLeftOutWithTheirBreaks()
+{
+    QVERIFY(openReport(QStringLiteral("Aiko")));
+    QApplication::activeModalWidget()->close();
+    // A reading whose attribute list has no positions.
+    zodiac::ZodiacReading.Details.clear();
+    frmJapaneseZodiacSave *report = pressPrint();
+    QVERIFY(report);
+    compareRuns(runsOf(report->RTB->document()), ratFireReport(QStringLiteral("Aiko"), false));
+    const QString text = report->RTB->toPlainText();
+    QVERIFY(text.contains(QStringLiteral("\n\nRuling Planet: Western Zodiac Sign: Positive Traits: ")));
+    QVERIFY(text.endsWith(QStringLiteral("Least Compatible Sign: Famous Persons of this Star Sign are: ")));
+}
+
+void ZodiacReportTest::saveWritesTheReport_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<bool>("replacesAFile");
+    QTest::newRow("bare name") << "report" << "report.rtf" << false;
+    QTest::newRow("with extension") << "report.rtf" << "report.rtf" << false;
+    QTest::newRow("other extension kept") << "Report.RTF" << "Report.RTF" << false;
+    QTest::newRow("over an existing file") << "old.rtf" << "old.rtf" << true;
+}
+
+void ZodiacReportTest::saveWritesTheReport()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, written);
+    QFETCH(bool, replacesAFile);
+    if (replacesAFile)
+        QVERIFY(writeFile(dir_->filePath(written), QByteArray(20000, 'x')));
+    frmJapaneseZodiacSave *report = openReport(QStringLiteral("Aiko"));
+    QVERIFY(report);
+    fake_->saveFileName = dir_->filePath(typed);
+
+    QTest::mouseClick(report->cmdSave, Qt::LeftButton);
+
+    QCOMPARE(fake_->saveRequests.size(), 1);
+    QCOMPARE(fake_->saveRequests[0].title, QStringLiteral("Sorabana"));
+    QCOMPARE(fake_->saveRequests[0].filter, QStringLiteral("Rich Text Format (*.rtf)"));
+    QCOMPARE(fake_->saveRequests[0].defaultSuffix, QStringLiteral("rtf"));
+    QCOMPARE(QDir(dir_->path()).entryList(QDir::Files), QStringList{written});
+    const std::string expected = rtf::WriteRtf(rtfDocumentOf(ratFireReport(QStringLiteral("Aiko"))));
+    QCOMPARE(contentsOf(dir_->filePath(written)), QByteArray::fromStdString(expected));
+    QVERIFY(fake_->messages.isEmpty());
+    QVERIFY(report->isVisible());
+}
+
+void ZodiacReportTest::failedSaveWritesNothing_data()
+{
+    QTest::addColumn<bool>("cancel");
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<bool>("writeFails");
+    QTest::newRow("cancel") << true << QString() << false;
+    QTest::newRow("folder missing") << false << "missing/report" << false;
+    QTest::newRow("chosen name is a folder") << false << "folder.rtf" << false;
+    QTest::newRow("write fails over an existing file") << false << "kept.rtf" << true;
+}
+
+void ZodiacReportTest::failedSaveWritesNothing()
+{
+    QFETCH(bool, cancel);
+    QFETCH(QString, chosen);
+    QFETCH(bool, writeFails);
+    const QByteArray kept("{\\rtf1 an earlier report}");
+    QVERIFY(writeFile(dir_->filePath(QStringLiteral("kept.rtf")), kept));
+    QVERIFY(QDir(dir_->path()).mkdir(QStringLiteral("folder.rtf")));
+    const QStringList entriesBefore = QDir(dir_->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    frmJapaneseZodiacSave *report = openReport(QStringLiteral("Aiko"));
+    QVERIFY(report);
+    if (!cancel)
+        fake_->saveFileName = dir_->filePath(chosen);
+
+    {
+        // The report (over two kilobytes) cannot be written whole under this limit.
+        std::optional<FileSizeLimit> limit;
+        if (writeFails) {
+            limit.emplace(1000);
+            QVERIFY(limit->active());
+        }
+        QTest::mouseClick(report->cmdSave, Qt::LeftButton);
+    }
+
+    QCOMPARE(fake_->saveRequests.size(), 1);
+    QCOMPARE(QDir(dir_->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), entriesBefore);
+    QVERIFY(QDir(dir_->filePath(QStringLiteral("folder.rtf"))).isEmpty());
+    QCOMPARE(contentsOf(dir_->filePath(QStringLiteral("kept.rtf"))), kept);
+    QVERIFY(fake_->messages.isEmpty());
+    QVERIFY(report->isVisible());
+}
+
+void ZodiacReportTest::savedFileReadsBackInLibreOffice()
+{
+    QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("soffice")).isEmpty(),
+             "soffice not found: install libreoffice-writer-nogui");
+    // RTF's own special characters, Japanese and a character beyond the BMP.
+    const QString name = QStringLiteral("Taro {Yamada} \\ 日本語 😀");
+    frmJapaneseZodiacSave *report = openReport(name);
+    QVERIFY(report);
+    fake_->saveFileName = dir_->filePath(QStringLiteral("name"));
+    QTest::mouseClick(report->cmdSave, Qt::LeftButton);
+
+    const std::optional<QList<ReadRun>> read =
+        readRtfWithLibreOffice(dir_->filePath(QStringLiteral("name.rtf")));
+    QVERIFY(read);
+    // A reader makes no empty paragraph after the last paragraph mark.
+    QList<ReadRun> expected = ratFireReport(name);
+    expected.last().text.chop(1);
+    compareRuns(*read, expected);
+}
+
+void ZodiacReportTest::printing_data()
+{
+    QTest::addColumn<bool>("select");
+    QTest::addColumn<bool>("cancel");
+    QTest::addColumn<bool>("selectionOnly");
+    QTest::addColumn<bool>("printsSelection");
+    QTest::newRow("whole report") << false << false << false << false;
+    QTest::newRow("selection chosen") << true << false << true << true;
+    QTest::newRow("selection present, all chosen") << true << false << false << false;
+    QTest::newRow("cancel") << true << true << true << false;
+}
+
+void ZodiacReportTest::printing()
+{
+    QFETCH(bool, select);
+    QFETCH(bool, cancel);
+    QFETCH(bool, selectionOnly);
+    QFETCH(bool, printsSelection);
+    frmJapaneseZodiacSave *report = openReport(QStringLiteral("Aiko"));
+    QVERIFY(report);
+    const QString selection = QStringLiteral("Date of Birth: 1 January 1936");
+    if (select)  // as a drag over those words would
+        report->RTB->setTextCursor(report->RTB->document()->find(selection));
+    const QString pdf = dir_->filePath(QStringLiteral("printed.pdf"));
+    fake_->printToPdf = pdf;
+    if (!cancel)
+        fake_->printChoice = PrintChoice{selectionOnly};
+
+    QTest::mouseClick(report->cmdPrint, Qt::LeftButton);
+
+    QCOMPARE(fake_->printRequests.size(), 1);
+    QCOMPARE(fake_->printRequests[0].hasSelection, select);
+    if (cancel) {
+        QVERIFY(!QFile::exists(pdf));
+        return;
+    }
+    const QString expected = printsSelection ? selection : plainText(ratFireReport(QStringLiteral("Aiko")));
+    QCOMPARE(pdfText(pdf), expected.normalized(QString::NormalizationForm_KC).simplified());
+    QVERIFY(fake_->messages.isEmpty());
+}
+
+void ZodiacReportTest::typedWebAddressBecomesALink_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("opened");
+    QTest::newRow("https") << "https://example.com/a?b=c" << "https://example.com/a?b=c";
+    QTest::newRow("bare www") << "www.example.org" << "http://www.example.org";
+}
+
+void ZodiacReportTest::typedWebAddressBecomesALink()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, opened);
+    QPointer<frmJapaneseZodiacSave> report = openReport(typed);
+    QVERIFY(report);
+    QTextEdit *box = report->RTB;
+    QCOMPARE(linksIn(box->document()), QStringList{typed});
+    // The marks are for the screen: the report keeps its text and colours.
+    compareRuns(runsOf(box->document()), ratFireReport(typed));
+
+    const QPoint onLink = pointOnText(box, typed);
+    QTest::mouseClick(box->viewport(), Qt::RightButton, {}, onLink);
+    QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, pointOnText(box, QStringLiteral("Name: ")));
+    QVERIFY(fake_->openedUrls.isEmpty());
+    QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, onLink);
+    QCOMPARE(fake_->openedAddresses(), QStringList{opened});
+
+    report->close();
+    QCOMPARE(modRTB::WatchedBox(), nullptr);
+    QTRY_VERIFY(!report);
+}
+
+void ZodiacReportTest::linkDetection_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("links");
+    QTest::addColumn<QString>("firstOpens");
+    const QString longAddress = QStringLiteral("https://example.com/") + QString(1100, QLatin1Char('a'));
+    QTest::newRow("in a sentence") << "See http://example.com/x. Then more"
+                                   << QStringList{"http://example.com/x"} << "http://example.com/x";
+    QTest::newRow("every scheme")
+        << "https://a.b ftp://c.d file:///tmp/e mailto:f@g.h news:comp.lang telnet://i.j gopher://k.l"
+        << QStringList{"https://a.b", "ftp://c.d", "file:///tmp/e", "mailto:f@g.h", "news:comp.lang",
+                       "telnet://i.j", "gopher://k.l"}
+        << "https://a.b";
+    QTest::newRow("bare www, any case") << "visit WWW.Kumoya.com, today"
+                                        << QStringList{"WWW.Kumoya.com"} << "http://www.kumoya.com";
+    QTest::newRow("scheme in capitals") << "HTTP://EXAMPLE.COM/Path" << QStringList{"HTTP://EXAMPLE.COM/Path"}
+                                        << "http://example.com/Path";
+    QTest::newRow("brackets") << "(see https://en.wikipedia.org/wiki/Tokyo_(city))"
+                              << QStringList{"https://en.wikipedia.org/wiki/Tokyo_(city)"}
+                              << "https://en.wikipedia.org/wiki/Tokyo_(city)";
+    QTest::newRow("one per line") << "http://a.jp/x\nplain\nwww.b.jp" << QStringList{"http://a.jp/x", "www.b.jp"}
+                                  << "http://a.jp/x";
+    QTest::newRow("longer than 1024 characters") << longAddress + " end" << QStringList{longAddress}
+                                                 << longAddress;
+    QTest::newRow("not addresses") << "http: alone, www. alone, xhttp://no, mail a@www.example.org"
+                                   << QStringList{} << QString();
+}
+
+void ZodiacReportTest::linkDetection()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, links);
+    QFETCH(QString, firstOpens);
+    QWidget owner;
+    auto *box = new QTextEdit(&owner);
+    box->setGeometry(0, 0, 500, 300);
+    box->setReadOnly(true);
+    owner.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&owner));
+    modRTB::StartLinkDetection(box, &owner);
+    box->setPlainText(text);
+
+    QCOMPARE(linksIn(box->document()), links);
+    if (!links.isEmpty()) {
+        QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, pointOnText(box, links.first()));
+        QCOMPARE(fake_->openedAddresses(), QStringList{firstOpens});
+    }
+    modRTB::StopLinkDetection();
+}
+
+void ZodiacReportTest::detectionIsOnOnlyWhileStarted()
+{
+    QWidget owner;
+    auto *box = new QTextEdit(&owner);
+    box->setGeometry(0, 0, 500, 300);
+    owner.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&owner));
+    QTextCharFormat red;
+    red.setForeground(kDarkRed);
+    QTextCursor(box->document()).insertText(QStringLiteral("red http://a.jp "), red);
+    QCOMPARE(linksIn(box->document()), QStringList{});
+
+    // Addresses already there and those that come later are links.
+    modRTB::StartLinkDetection(box, &owner);
+    QCOMPARE(modRTB::WatchedBox(), box);
+    QCOMPARE(linksIn(box->document()), QStringList{"http://a.jp"});
+    box->moveCursor(QTextCursor::End);
+    box->insertPlainText(QStringLiteral("and www.b.jp"));
+    QCOMPARE(linksIn(box->document()), (QStringList{"http://a.jp", "www.b.jp"}));
+    const QPoint onLink = pointOnText(box, QStringLiteral("http://a.jp"));
+    QMouseEvent move(QEvent::MouseMove, onLink, box->viewport()->mapToGlobal(onLink), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(box->viewport(), &move);
+    QCOMPARE(box->viewport()->cursor().shape(), Qt::PointingHandCursor);
+
+    // Editing follows: a changed address is the new link.
+    QTextCursor edit = box->document()->find(QStringLiteral("www.b.jp"));
+    edit.insertText(QStringLiteral("www.c.jp/longer"));
+    QCOMPARE(linksIn(box->document()), (QStringList{"http://a.jp", "www.c.jp/longer"}));
+
+    // Stopped: no marks, the text keeps its own format, and clicks open nothing.
+    modRTB::StopLinkDetection();
+    QCOMPARE(modRTB::WatchedBox(), nullptr);
+    QCOMPARE(linksIn(box->document()), QStringList{});
+    for (const QTextCharFormat &format : formatsIn(box->document()))
+        QCOMPARE(format, red);
+    QCOMPARE(box->viewport()->cursor().shape(), Qt::IBeamCursor);
+    QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, onLink);
+    QVERIFY(fake_->openedUrls.isEmpty());
+    modRTB::StopLinkDetection();  // stopping again does nothing
+
+    // At most one box is watched: starting on another releases the first.
+    auto *other = new QTextEdit(&owner);
+    modRTB::StartLinkDetection(box, &owner);
+    modRTB::StartLinkDetection(other, &owner);
+    QCOMPARE(modRTB::WatchedBox(), other);
+    QCOMPARE(linksIn(box->document()), QStringList{});
+    modRTB::StopLinkDetection();
+}
+
+QTEST_MAIN(ZodiacReportTest)
+#include "ZodiacReportTest.moc"
