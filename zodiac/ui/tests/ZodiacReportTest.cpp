@@ -6,6 +6,7 @@
 
 #include "ClickLabel.h"
 #include "FakePlatform.h"
+#include "ZodiacDriver.h"
 #include "LibreOfficeRtfReader.h"
 #include "Look.h"
 #include "RtfWriter.h"
@@ -43,7 +44,9 @@
 #include <sys/resource.h>
 
 using namespace sorabana;
+using sorabana::test::BirthDate;
 using sorabana::test::FakePlatform;
+using sorabana::test::kFirstDay;
 namespace zodiac = modJapaneseZodiac;
 
 namespace {
@@ -51,12 +54,6 @@ namespace {
 const QColor kDarkRed(128, 0, 0);
 const QColor kDarkBlue(0, 0, 128);
 
-struct BirthDate {
-    int day;
-    QString month;
-    int year;
-};
-const BirthDate kFirstDay{1, QStringLiteral("January"), 1936};
 
 // The sign attributes in report order, with their captions exactly.
 const std::pair<const char *, zodiac::SignField> kDetailEntries[] = {
@@ -335,10 +332,8 @@ void ZodiacReportTest::init()
     fake_ = std::make_unique<FakePlatform>();
     dir_ = std::make_unique<QTemporaryDir>();
     QVERIFY(dir_->isValid());
-    frmMDI::setInputWindowFactory(frmMDI::Zodiac, [] { return frmJapaneseZodiacMain::instance(); });
-    main_ = new frmMDI;
-    main_->showMaximized();
-    QVERIFY(QTest::qWaitForWindowExposed(main_));
+    main_ = test::openMainWindow();
+    QVERIFY(main_);
 }
 
 void ZodiacReportTest::cleanup()
@@ -356,15 +351,8 @@ frmJapaneseZodiacSave *ZodiacReportTest::openReport(const QString &name, const B
     frmJapaneseZodiacMain *input = frmJapaneseZodiacMain::existing();
     if (!input)
         return nullptr;
-    const bool latin1 =
-        std::all_of(name.begin(), name.end(), [](QChar c) { return c.unicode() < 0x100; });
-    if (latin1)
-        QTest::keyClicks(input->txtMaleName, name);
-    else
-        input->txtMaleName->insert(name);  // as an input method commits it
-    input->cboMaleMonth->setCurrentText(date.month);
-    input->CboMaleDate->setCurrentText(QString::number(date.day));
-    input->cboMaleYear->setCurrentText(QString::number(date.year));
+    test::typeName(input, name);
+    test::pickDate(input, date);
     QTest::mouseClick(input->cmdProceed, Qt::LeftButton);
     return pressPrint();
 }

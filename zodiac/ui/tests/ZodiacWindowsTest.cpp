@@ -4,6 +4,7 @@
 
 #include "ClickLabel.h"
 #include "FakePlatform.h"
+#include "ZodiacDriver.h"
 #include "Look.h"
 #include "frmJapaneseZodiacDisplay.h"
 #include "frmJapaneseZodiacMain.h"
@@ -22,20 +23,14 @@
 #include <QPushButton>
 #include <QTest>
 
-#include <algorithm>
 #include <memory>
 
 using namespace sorabana;
+using sorabana::test::BirthDate;
 using sorabana::test::FakePlatform;
 namespace zodiac = modJapaneseZodiac;
 
 namespace {
-
-struct BirthDate {
-    int day;
-    QString month;
-    int year;
-};
 
 bool samePicture(const QLabel *box, const QPixmap &expected)
 {
@@ -88,10 +83,8 @@ private:
 void ZodiacWindowsTest::init()
 {
     fake_ = std::make_unique<FakePlatform>();
-    frmMDI::setInputWindowFactory(frmMDI::Zodiac, [] { return frmJapaneseZodiacMain::instance(); });
-    main_ = new frmMDI;
-    main_->showMaximized();
-    QVERIFY(QTest::qWaitForWindowExposed(main_));
+    main_ = test::openMainWindow();
+    QVERIFY(main_);
 }
 
 void ZodiacWindowsTest::cleanup()
@@ -109,15 +102,8 @@ frmJapaneseZodiacMain *ZodiacWindowsTest::chooseZodiac()
 
 void ZodiacWindowsTest::enter(frmJapaneseZodiacMain *input, const QString &name, const BirthDate &date)
 {
-    input->txtMaleName->clear();
-    const bool latin1 = std::all_of(name.begin(), name.end(), [](QChar c) { return c.unicode() < 0x100; });
-    if (latin1)
-        QTest::keyClicks(input->txtMaleName, name);
-    else
-        input->txtMaleName->insert(name);  // as an input method commits it
-    input->cboMaleMonth->setCurrentText(date.month);
-    input->CboMaleDate->setCurrentText(QString::number(date.day));
-    input->cboMaleYear->setCurrentText(QString::number(date.year));
+    test::typeName(input, name);
+    test::pickDate(input, date);
 }
 
 frmJapaneseZodiacDisplay *ZodiacWindowsTest::readingFor(const QString &name, const BirthDate &date)
