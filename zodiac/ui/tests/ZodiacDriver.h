@@ -27,7 +27,8 @@ inline frmMDI *openMainWindow()
     frmMDI::setInputWindowFactory(frmMDI::Zodiac, [] { return frmJapaneseZodiacMain::instance(); });
     auto *main = new frmMDI;
     main->showMaximized();
-    if (!QTest::qWaitForWindowExposed(main)) {
+    main->activateWindow();  // a real X server without a window manager activates nothing
+    if (!QTest::qWaitForWindowActive(main)) {
         delete main;
         return nullptr;
     }
