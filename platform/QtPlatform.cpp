@@ -10,6 +10,8 @@
 #include <QSettings>
 #include <QStandardPaths>
 
+#include <unistd.h>
+
 namespace sorabana {
 namespace {
 
@@ -77,17 +79,15 @@ void QtPlatform::writeSetting(const QString &section, const QString &key, const 
 QString QtPlatform::instanceLockPath()
 {
     // The per-user runtime folder; without one, the temporary folder (the
-    // user's name in the file name keeps users apart there).
+    // user id in the file name keeps users apart there).
     QString folder = qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")
                          ? QDir::tempPath()
                          : QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    QString user = qEnvironmentVariable("USER");
-    if (user.isEmpty())
-        user = QString::number(QDir::home().absolutePath().size());
+    const QString user = QString::number(::getuid());
     QString display = qEnvironmentVariable("WAYLAND_DISPLAY");
     if (display.isEmpty())
         display = qEnvironmentVariable("DISPLAY");
-    return folder + QStringLiteral("/sorabana-") + fileSafe(user) + QLatin1Char('-')
+    return folder + QStringLiteral("/sorabana-") + user + QLatin1Char('-')
            + fileSafe(display) + QStringLiteral(".lock");
 }
 

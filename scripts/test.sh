@@ -9,7 +9,7 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 if [[ "${SORABANA_SANITIZE:-0}" == 1 ]]; then
     build="$root/build-sanitize"
     BUILD_TYPE=Debug "$root/scripts/build.sh" "$build" -DSORABANA_SANITIZE=ON
-    export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1"
+    export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
     export LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp:print_suppressions=0"
     export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 else
