@@ -22,6 +22,7 @@ QList<ListedPicture> everyListedPicture()
         {kanjiIconPath(), kProgramIconSize},
         {startingWesternPicturePath(), kWesternPictureSize},
         {startingSymbolPicturePath(), kJapaneseSymbolSize},
+        {bloodTestPointerPath(), kPointerSize},
     };
     for (const QString &key : westernSignKeys())
         pictures.append({westernSignPicturePath(key), kWesternPictureSize});
