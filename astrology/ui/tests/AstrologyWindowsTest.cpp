@@ -582,6 +582,14 @@ void AstrologyWindowsTest::enterAndEscOnBothWindows()
     QVERIFY(input->isVisible());
     QTRY_VERIFY(!display);
 
+    // ... also from the reading's text, which a click may have focused...
+    input->cmdProceed->click();
+    display = ResultWindow::existing();
+    QTest::mouseClick(display->lblCharacteristics, Qt::LeftButton);
+    QTest::keyClick(display->lblCharacteristics, Qt::Key_Return);
+    QVERIFY(input->isVisible());
+    QTRY_VERIFY(!display);
+
     // ... and so does Esc, wherever the focus is.
     input->cboBloodType->setFocus();
     QTest::keyClick(input->cboBloodType, Qt::Key_Enter);
