@@ -19,6 +19,7 @@
 #include "modRTB.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QDirIterator>
@@ -488,7 +489,14 @@ frmJapaneseZodiacSave *ZodiacReportTest::openReport(const QString &name, const B
     frmJapaneseZodiacMain *input = frmJapaneseZodiacMain::existing();
     if (!input)
         return nullptr;
-    test::typeName(input, name);
+    if (name.size() > 200) {  // a long text arrives as a user gives it: pasted
+        QGuiApplication::clipboard()->setText(name);
+        input->txtMaleName->setFocus();
+        input->txtMaleName->clear();
+        QTest::keySequence(input->txtMaleName, QKeySequence::Paste);
+    } else {
+        test::typeName(input, name);
+    }
     test::pickDate(input, date);
     QTest::mouseClick(input->cmdProceed, Qt::LeftButton);
     return pressPrint();
