@@ -188,8 +188,9 @@ void printPages(QTextDocument &document, QPrinter &printer)
 // it was. Returns the system's reason when the write failed.
 std::optional<QString> writeWhole(const QString &path, const std::string &contents)
 {
-    // Unbuffered, so that every write reaches the system while its outcome can
-    // still be told apart; commit() alone would put a cut file in place.
+    // Unbuffered, so that each write reaches the system at once and fails
+    // there: a buffered end of the file would only be written out by commit(),
+    // which does not notice that failing and would put a cut file in place.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return file.errorString();
