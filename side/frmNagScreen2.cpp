@@ -259,7 +259,16 @@ void frmNagScreen2::buildCatalogue()
     lblGoToHome = makeLinkLabel(Frame6, QStringLiteral("lblGoToHome"),
                                 QStringLiteral("Click Here To Visit Kumoya Softwares"),
                                 twipsRect(75, 4250, 3585, 210), verdana(9), kYellow);
-    lblGoToHome->setWordWrap(false);
+    // Where the link is wider than its place (fonts differ between desktops),
+    // it wraps and grows upwards, keeping its bottom edge; the paragraph above
+    // gives way.
+    const int linkHeight = lblGoToHome->heightForWidth(lblGoToHome->width());
+    if (linkHeight > lblGoToHome->height()) {
+        const int bottom = lblGoToHome->geometry().bottom();
+        lblGoToHome->setGeometry(lblGoToHome->x(), bottom + 1 - linkHeight, lblGoToHome->width(),
+                                 linkHeight);
+        Label3->setFixedHeight(std::min(Label3->height(), lblGoToHome->y() - Label3->y()));
+    }
     connect(lblGoToHome, &LinkLabel::clicked, this, &frmNagScreen2::lblGoToHome_Click);
 }
 

@@ -224,6 +224,19 @@ void ReferAFriendTest::opensInTheMainWindowsPlace()
         const QRect inWindow(control->mapTo(nag_, QPoint(0, 0)), control->size());
         QVERIFY2(nag_->rect().contains(inWindow), qPrintable(control->objectName()));
     }
+    // Every caption and text can be read whole.
+    for (QLabel *label : nag_->findChildren<QLabel *>()) {
+        if (label->text().isEmpty())
+            continue;
+        const QSize needed(label->wordWrap() ? label->width() : label->sizeHint().width(),
+                           label->wordWrap() ? label->heightForWidth(label->width())
+                                             : label->sizeHint().height());
+        QVERIFY2(needed.width() <= label->width() && needed.height() <= label->height(),
+                 qPrintable(label->objectName()));
+    }
+    for (QAbstractButton *button : nag_->findChildren<QAbstractButton *>())
+        QVERIFY2(button->sizeHint().width() <= button->width(), qPrintable(button->objectName()));
+
     // Every box shows its placeholder until the user chooses it.
     nag_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(nag_));
