@@ -277,10 +277,6 @@ const QMultiMap<QString, QString> kKnownFaults{
     {"zodiac report", "Label16 (sorabana::LinkLabel): takes focus but is announced as StaticText"},
     {"About", "lblHomePage (sorabana::LinkLabel): takes focus but is announced as StaticText"},
     {"About", "lblCobrand (sorabana::LinkLabel): takes focus but is announced as StaticText"},
-    // Value labels read as their captions instead of the values they show.
-    {"zodiac result", "lblMaleChinesesign (QLabel): read as \"English Name\" but shows \"Rat\""},
-    {"zodiac result", "lblJapaneseSign (QLabel): read as \"Japanese Sign\" but shows \"Nezumi\""},
-    {"zodiac result", "lblMaleChineseElements (QLabel): read as \"Japanese Element\" but shows \"Fire\""},
 };
 
 } // namespace
