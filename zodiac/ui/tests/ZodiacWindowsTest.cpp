@@ -15,6 +15,8 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -64,6 +66,7 @@ private slots:
     void nameIsTrimmedOfBlanksOnly_data();
     void nameIsTrimmedOfBlanksOnly();
     void birthDateText();
+    void longPastedNameIsKeptWhole();
     void backThenASecondReadingReplacesEverything();
     void exitLeavesTheInputHiddenAndStartsAfreshNextTime();
     void inputExitAndCloseBringTheWelcomeBack_data();
@@ -304,6 +307,28 @@ void ZodiacWindowsTest::birthDateText()
     QCOMPARE(zodiac::ZodiacReading.BirthDate, std::string("9 December 2001"));
     QCOMPARE(zodiac::ZodiacReading.Sign, std::string("Snake"));
     QCOMPARE(zodiac::ZodiacReading.Element, std::string("Metal"));
+}
+
+// The name has no length limit: a paste far beyond a line edit's default
+// 32,767 characters arrives whole and is read whole.
+void ZodiacWindowsTest::longPastedNameIsKeptWhole()
+{
+    frmJapaneseZodiacMain *input = chooseZodiac();
+    QVERIFY(input);
+    QString name;
+    for (int part = 0; name.size() < 100'000; ++part)
+        name += QStringLiteral("Aiko%1 ").arg(part);
+    name += QStringLiteral("end");
+    QGuiApplication::clipboard()->setText(name);
+    QTRY_COMPARE(QApplication::focusWidget(), input->txtMaleName);
+
+    QTest::keySequence(input->txtMaleName, QKeySequence::Paste);
+
+    QCOMPARE(input->txtMaleName->text().size(), name.size());
+    QCOMPARE(input->txtMaleName->text(), name);
+    QTest::mouseClick(input->cmdProceed, Qt::LeftButton);
+    QVERIFY(fake_->messages.isEmpty());
+    QCOMPARE(QString::fromStdString(zodiac::ZodiacReading.Name), name);
 }
 
 void ZodiacWindowsTest::backThenASecondReadingReplacesEverything()
