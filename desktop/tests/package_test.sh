@@ -32,9 +32,8 @@ LC_ALL=C sort "$expected" >"$scratch/expected"
 diff -u "$scratch/expected" "$scratch/packed" || fail "package contents differ from $expected (- expected, + packed)"
 
 dpkg-deb -x "$deb" "$scratch/unpacked"
-if readelf -S "$scratch/unpacked/usr/bin/sorabana" | grep -q '\.debug_'; then
-    fail "usr/bin/sorabana is not stripped"
-fi
+sections=$(readelf -S "$scratch/unpacked/usr/bin/sorabana")
+[[ $sections != *.debug_* ]] || fail "usr/bin/sorabana is not stripped"
 
 # Every dependency is a package apt knows (installed or in the archive).
 apt-get install --simulate --no-install-recommends "$deb" >"$scratch/apt" 2>&1 \

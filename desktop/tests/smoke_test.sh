@@ -26,8 +26,9 @@ title="Sorabana v1.15"
 window=
 for _ in $(seq 300); do
     kill -0 $program 2>/dev/null || { cat "$scratch/log"; fail "sorabana ended before showing its window"; }
-    window=$(xwininfo -root -tree | awk -v t="\"$title\":" '$2" "$3 == t {print $1; exit}')
-    if [[ -n $window ]] && xwininfo -id "$window" | grep -q 'Map State: IsViewable'; then
+    # Outputs are read whole: a reader that stops early breaks the writer's pipe.
+    window=$(xwininfo -root -tree | awk -v t="\"$title\":" '$2" "$3 == t && !found {print $1; found = 1}')
+    if [[ -n $window && $(xwininfo -id "$window") == *"Map State: IsViewable"* ]]; then
         break
     fi
     window=
@@ -38,5 +39,6 @@ done
 # WM_CLASS(STRING) = "sorabana", "Sorabana": instance and class.
 class=$(xprop -id "$window" WM_CLASS | sed -E 's/.*, "([^"]*)"$/\1/')
 [[ $class == "$window_class" ]] || fail "window class \"$class\", the entry says \"$window_class\""
-xprop -id "$window" _NET_WM_ICON | head -1 | grep -q 'Icon (' || fail "the window has no icon"
+icon=$(xprop -id "$window" _NET_WM_ICON)
+[[ $icon == *"Icon ("* ]] || fail "the window has no icon: $icon"
 echo "\"$title\" shown by $(readlink -f /proc/$program/exe) as window $window, class $class"
