@@ -10,6 +10,7 @@
 #include "frmJapaneseZodiacDisplay.h"
 #include "frmJapaneseZodiacMain.h"
 #include "frmMDI.h"
+#include "frmNagScreen2.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
@@ -83,6 +84,23 @@ QWidget *openZodiacReport(frmMDI *main)
     return activeDialog();
 }
 
+// Types a name into a program's input window and asks for the reading.
+QWidget *openReading(frmMDI *main, int program, const QString &nameBox, const QString &result)
+{
+    QWidget *input = openProgram(main, program);
+    if (!input)
+        return nullptr;
+    QTest::keyClicks(input->findChild<QLineEdit *>(nameBox), QStringLiteral("Aiko"));
+    QTest::mouseClick(input->findChild<QPushButton *>(QStringLiteral("cmdProceed")), Qt::LeftButton);
+    return programWindow(main, result);
+}
+
+QWidget *openReferAFriend(frmMDI *main)
+{
+    main->close();
+    return frmNagScreen2::existing();
+}
+
 QWidget *openAbout(frmMDI *main)
 {
     main->shared.mnuAbout->trigger();
@@ -104,7 +122,13 @@ const WindowOpener kWindows[] = {
     {"zodiac input", [](frmMDI *main) { return openProgram(main, frmMDI::Zodiac); }},
     {"zodiac result", openZodiacResult},
     {"zodiac report", openZodiacReport},
+    {"astrology result",
+     [](frmMDI *main) {
+         return openReading(main, frmMDI::Astrology, QStringLiteral("txtName"),
+                            QStringLiteral("frmJapaneseAstrologyDisplay"));
+     }},
     {"About", openAbout},
+    {"refer a friend", openReferAFriend},
 };
 
 QString describe(const QWidget *widget)
@@ -257,27 +281,6 @@ QSet<QWidget *> reachedByTab(const QList<QWidget *> &stops)
     return reached;
 }
 
-// Faults this walk found in windows that are being reworked elsewhere. Each
-// entry must go as its fault is mended: the walk fails on an entry it no
-// longer finds, so that a mended fault cannot come back unnoticed.
-const QMultiMap<QString, QString> kKnownFaults{
-    // Link labels and the program labels are read as plain text, not as links.
-    {"main window", "lblKumoyaBanner (sorabana::LinkLabel): takes focus but is announced as StaticText"},
-    {"main window", "Label7 (sorabana::LinkLabel): takes focus but is announced as StaticText"},
-    {"main window", "lblCaption_3 (sorabana::ClickLabel): takes focus but is announced as StaticText"},
-    {"main window", "lblCaption_4 (sorabana::ClickLabel): takes focus but is announced as StaticText"},
-    {"main window", "lblCaption_5 (sorabana::ClickLabel): takes focus but is announced as StaticText"},
-    {"zodiac input", "Label1 (sorabana::LinkLabel): takes focus but is announced as StaticText"},
-    {"zodiac input", "Label2 (sorabana::LinkLabel): takes focus but is announced as StaticText"},
-    {"zodiac input", "lblFullBrand (sorabana::LinkLabel): takes focus but is announced as StaticText"},
-    {"zodiac result", "Label1 (sorabana::LinkLabel): takes focus but is announced as StaticText"},
-    {"zodiac result", "lblFullBrand (sorabana::LinkLabel): takes focus but is announced as StaticText"},
-    {"zodiac report", "Label14 (sorabana::LinkLabel): takes focus but is announced as StaticText"},
-    {"zodiac report", "Label1 (sorabana::LinkLabel): takes focus but is announced as StaticText"},
-    {"zodiac report", "Label16 (sorabana::LinkLabel): takes focus but is announced as StaticText"},
-    {"About", "lblHomePage (sorabana::LinkLabel): takes focus but is announced as StaticText"},
-    {"About", "lblCobrand (sorabana::LinkLabel): takes focus but is announced as StaticText"},
-};
 
 } // namespace
 
@@ -313,6 +316,7 @@ void ScreenReaderWalkTest::cleanup()
 {
     if (QWidget *modal = QApplication::activeModalWidget())
         modal->close();
+    delete frmNagScreen2::existing();
     delete main_;
     fake_.reset();
 }
@@ -344,21 +348,7 @@ void ScreenReaderWalkTest::walk()
             faults << describe(stop) + QStringLiteral(": not reached by Tab");
     }
 
-    const QStringList known = kKnownFaults.values(QString::fromLatin1(kWindows[row].window));
-    QStringList unexpected;
-    for (const QString &fault : faults) {
-        if (!known.contains(fault))
-            unexpected << fault;
-    }
-    QStringList mended;
-    for (const QString &fault : known) {
-        if (!faults.contains(fault))
-            mended << fault;
-    }
-    QVERIFY2(unexpected.isEmpty(),
-             qPrintable(QStringLiteral("\n  ") + unexpected.join(QStringLiteral("\n  "))));
-    QVERIFY2(mended.isEmpty(),
-             qPrintable(QStringLiteral("mended, remove from kKnownFaults:\n  ") + mended.join(QStringLiteral("\n  "))));
+    QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("\n  ") + faults.join(QStringLiteral("\n  "))));
 }
 
 QTEST_MAIN(ScreenReaderWalkTest)
