@@ -107,4 +107,14 @@ QString japaneseSymbolPicturePath(const QString &key)
 QString startingWesternPicturePath() { return QStringLiteral(":/western/start.png"); }
 QString startingSymbolPicturePath() { return QStringLiteral(":/symbols/start.png"); }
 
+QString kanjiStonePicturePath(int stone)
+{
+    if (stone < 1 || stone > kKanjiStoneCount)
+        return {};
+    return QStringLiteral(":/kanji/stone%1.png").arg(stone, 2, 10, QLatin1Char('0'));
+}
+
+QString kanjiDrawPicturePath() { return QStringLiteral(":/kanji/draw.png"); }
+QString kanjiPointerPath() { return QStringLiteral(":/kanji/pointer.png"); }
+
 }  // namespace sorabana

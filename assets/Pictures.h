@@ -9,6 +9,7 @@
 
 #include <QIcon>
 #include <QPixmap>
+#include <QPoint>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -19,6 +20,7 @@ namespace sorabana {
 inline constexpr QSize kProgramIconSize{32, 32};
 inline constexpr QSize kWesternPictureSize{200, 200};
 inline constexpr QSize kJapaneseSymbolSize{56, 56};
+inline constexpr QSize kKanjiStoneSize{216, 80};
 
 // The picture at resourcePath for a screen of the given device pixel ratio:
 // its logical size is that of the plain file; above a ratio of 1 its pixels
@@ -54,5 +56,16 @@ QString japaneseSymbolPicturePath(const QString &key);
 // western signs and a blank seal.
 QString startingWesternPicturePath();
 QString startingSymbolPicturePath();
+
+// The fifty kanji stones (216×80), stone n at position n (1 to 50) of
+// IMGKanji; empty for a number outside 1 to 50.
+inline constexpr int kKanjiStoneCount = 50;
+QString kanjiStonePicturePath(int stone);
+
+// The draw window's kanji picture (216×80) and the pointer over it (32×32,
+// hot spot at the brush tip, kKanjiPointerHotSpot).
+QString kanjiDrawPicturePath();
+QString kanjiPointerPath();
+inline constexpr QPoint kKanjiPointerHotSpot{1, 1};
 
 }  // namespace sorabana
