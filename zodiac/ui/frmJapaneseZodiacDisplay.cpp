@@ -20,7 +20,6 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QShortcut>
 
 using namespace sorabana;
 namespace zodiac = modJapaneseZodiac;
@@ -96,9 +95,7 @@ frmJapaneseZodiacDisplay::frmJapaneseZodiacDisplay()
     shared = modHelp::InstallSharedCommands(this, menuBar());
 
     // Esc goes back to the entries; nothing is lost by it.
-    auto *back = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    back->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(back, &QShortcut::activated, this, &frmJapaneseZodiacDisplay::cmdBack_Click);
+    setCancelButton(cmdBack);
 
     finishLoading();
 }
@@ -178,10 +175,9 @@ void frmJapaneseZodiacDisplay::buildValueRows()
 {
     QWidget *panel = Framale;
     Label13 = captionLabel(panel, QStringLiteral("Label13"), QStringLiteral("English Name"), 360);
-    lblMaleChinesesign = makeLabel(panel, QStringLiteral("lblMaleChinesesign"), QString(),
-                                   twipsRect(2160, 360, 1755, 270), verdana(12, true),
-                                   colour::PaleYellow);
-    lblMaleChinesesign->setAccessibleName(QStringLiteral("English Name"));
+    lblMaleChinesesign = makeValueLabel(panel, QStringLiteral("lblMaleChinesesign"),
+                                        Label13->text(), twipsRect(2160, 360, 1755, 270),
+                                        verdana(12, true), colour::PaleYellow);
 
     for (const ValueRow<QLineEdit> &row : kLineRows) {
         this->*row.caption = captionLabel(panel, row.captionName, row.captionText, row.top);
@@ -207,10 +203,9 @@ void frmJapaneseZodiacDisplay::buildSignPictures()
                           twipsRect(6600, 3390, 3015, 1095));
     Label39 = makeLabel(Picture1, QStringLiteral("Label39"), QStringLiteral("Japanese Sign"),
                         twipsRect(120, 240, 1800, 255), verdana(8.25, true), colour::Cyan);
-    lblJapaneseSign = makeLabel(Picture1, QStringLiteral("lblJapaneseSign"), QString(),
-                                twipsRect(120, 600, 1755, 270), verdana(11.25, true),
-                                colour::PaleYellow);
-    lblJapaneseSign->setAccessibleName(QStringLiteral("Japanese Sign"));
+    lblJapaneseSign = makeValueLabel(Picture1, QStringLiteral("lblJapaneseSign"), Label39->text(),
+                                     twipsRect(120, 600, 1755, 270), verdana(11.25, true),
+                                     colour::PaleYellow);
     picJapaneseSignSymbol = new QLabel(Picture1);
     nameControl(picJapaneseSignSymbol, QStringLiteral("picJapaneseSignSymbol"),
                 QStringLiteral("Japanese sign symbol"));
@@ -222,10 +217,9 @@ void frmJapaneseZodiacDisplay::buildSignPictures()
                           twipsRect(6600, 4560, 3015, 1850));
     Label15 = makeLabel(Picture2, QStringLiteral("Label15"), QStringLiteral("Japanese Element"),
                         twipsRect(120, 0, 2400, 255), verdana(8.25, true), colour::Cyan);
-    lblMaleChineseElements = makeLabel(Picture2, QStringLiteral("lblMaleChineseElements"), QString(),
-                                       twipsRect(120, 232, 2370, 270), verdana(11.25, true),
-                                       colour::Orange);
-    lblMaleChineseElements->setAccessibleName(QStringLiteral("Japanese Element"));
+    lblMaleChineseElements =
+        makeValueLabel(Picture2, QStringLiteral("lblMaleChineseElements"), Label15->text(),
+                       twipsRect(120, 232, 2370, 270), verdana(11.25, true), colour::Orange);
     Label18 = makeLabel(Picture2, QStringLiteral("Label18"), QStringLiteral("Element  Description"),
                         twipsRect(120, 540, 2400, 255), verdana(8.25, true), colour::Cyan);
     txtMaleElementDescription =
@@ -278,8 +272,9 @@ void frmJapaneseZodiacDisplay::buildMenus()
 
 void frmJapaneseZodiacDisplay::showReading(const zodiac::ZodiacReadingRecord &reading)
 {
-    Framale->setTitle(fromUtf8(reading.Name) + QStringLiteral("'s Characteristic"));
-    Framale->setAccessibleName(Framale->title());
+    const QString caption = fromUtf8(reading.Name) + QStringLiteral("'s Characteristic");
+    Framale->setTitle(literalCaption(caption));  // the name shows as typed, "&" included
+    Framale->setAccessibleName(caption);
     lblMaleChinesesign->setText(fromUtf8(reading.Sign));
     lblMaleChineseElements->setText(fromUtf8(reading.Element));
 

@@ -18,7 +18,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QShortcut>
 
 #include <chrono>
 
@@ -68,12 +67,8 @@ frmJapaneseZodiacMain::frmJapaneseZodiacMain()
     buildMenus();
     shared = modHelp::InstallSharedCommands(this, menuBar());
 
-    // Enter anywhere in the window asks for the reading.
-    for (int key : {Qt::Key_Return, Qt::Key_Enter}) {
-        auto *proceed = new QShortcut(QKeySequence(key), this);
-        proceed->setContext(Qt::WidgetWithChildrenShortcut);
-        connect(proceed, &QShortcut::activated, this, &frmJapaneseZodiacMain::cmdProceed_Click);
-    }
+    // Enter in the entries asks for the reading; an open list takes it first.
+    setDefaultButton(cmdProceed);
 
     setTabOrder(txtMaleName, cboMaleMonth);
     setTabOrder(cboMaleMonth, CboMaleDate);
