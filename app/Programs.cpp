@@ -1,5 +1,6 @@
 #include "Programs.h"
 
+#include "frmJapaneseKanjiMain.h"
 #include "frmJapaneseZodiacMain.h"
 #include "frmMDI.h"
 
@@ -7,6 +8,7 @@ namespace sorabana {
 
 void RegisterPrograms()
 {
+    frmMDI::setInputWindowFactory(frmMDI::Kanji, [] { return frmJapaneseKanjiMain::instance(); });
     frmMDI::setInputWindowFactory(frmMDI::Zodiac, [] { return frmJapaneseZodiacMain::instance(); });
 }
 
