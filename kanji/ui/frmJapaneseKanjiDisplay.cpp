@@ -117,6 +117,7 @@ void frmJapaneseKanjiDisplay::buildMiddle()
     lblKanji->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     // The characters can be selected and copied, with the mouse or the keyboard.
     lblKanji->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    lblKanji->setFocusPolicy(Qt::StrongFocus);
 
     Label4 = captionLabel(fraResult, QStringLiteral("Label4"), QStringLiteral("More About Kanji"), 2940);
     lblDescription = makeValueLabel(fraResult, QStringLiteral("lblDescription"), Label4->text(),
