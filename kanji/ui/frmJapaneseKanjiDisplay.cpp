@@ -68,8 +68,7 @@ frmJapaneseKanjiDisplay::frmJapaneseKanjiDisplay()
     setTabOrder(cmdOK, cmdExit);
     setTabOrder(cmdExit, lblKanji);
 
-    Form_Load();
-    finishLoading();
+    finishLoading();  // also places the window: centred on the screen width, at the top
 }
 
 frmJapaneseKanjiDisplay *frmJapaneseKanjiDisplay::instance()
@@ -159,11 +158,6 @@ void frmJapaneseKanjiDisplay::buildMenus()
     mnuExit->setObjectName(QStringLiteral("mnuExit"));
     connect(mnuFileBack, &QAction::triggered, this, &frmJapaneseKanjiDisplay::mnuFileBack_Click);
     connect(mnuExit, &QAction::triggered, this, &frmJapaneseKanjiDisplay::mnuExit_Click);
-}
-
-void frmJapaneseKanjiDisplay::Form_Load()
-{
-    placeAtTop();
 }
 
 void frmJapaneseKanjiDisplay::showDraw(const kanji::KanjiDraw &draw, const QPixmap &stonePicture)

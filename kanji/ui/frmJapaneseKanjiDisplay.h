@@ -64,7 +64,6 @@ private:
     void buildMiddle();
     void buildBottom();
     void buildMenus();
-    void Form_Load();
     // Centres the reading and its kanji together as one line.
     void centreJapaneseName();
 };

@@ -73,7 +73,7 @@ frmJapaneseKanjiMain::frmJapaneseKanjiMain()
     setTabOrder(PicKanji, lblCobrand);
 
     Form_Load();
-    finishLoading();
+    finishLoading();  // also places the window: centred on the screen width, at the top
 }
 
 frmJapaneseKanjiMain *frmJapaneseKanjiMain::instance()
@@ -173,7 +173,6 @@ void frmJapaneseKanjiMain::buildMenus()
 
 void frmJapaneseKanjiMain::Form_Load()
 {
-    placeAtTop();
     showReadyLook();
 }
 

@@ -6,6 +6,7 @@
 #include "ClickLabel.h"
 #include "FakePlatform.h"
 #include "KanjiControls.h"
+#include "Look.h"
 #include "Pictures.h"
 #include "frmJapaneseKanjiDisplay.h"
 #include "frmJapaneseKanjiMain.h"
@@ -147,6 +148,7 @@ void KanjiWindowsTest::freshDrawWindow()
     QVERIFY(drawWindow->isVisible());
     QCOMPARE(drawWindow->windowTitle(), QStringLiteral("Sorabana Japanese Kanji"));
     QCOMPARE(drawWindow->client()->size(), QSize(438, 309));
+    QCOMPARE(drawWindow->pos(), QPoint(centredLeft(screenWidth(), drawWindow->width()), 0));
     QCOMPARE(drawWindow->Label5->text(), QStringLiteral("Welcome to the Japanese Kanji !"));
     QCOMPARE(drawWindow->Label4->text(), QStringLiteral("Think about the Problem that has been worrying you"));
     QCOMPARE(drawWindow->lblClickMessage->text(), QStringLiteral("Take a Deep Breath And Click on the Kanji"));
@@ -213,6 +215,7 @@ void KanjiWindowsTest::drawShowsPleaseWaitForThreeSecondsThenTheStone()
     frmJapaneseKanjiDisplay *display = frmJapaneseKanjiDisplay::existing();
     QCOMPARE(display->windowTitle(), QStringLiteral("Sorabana Japanese Kanji"));
     QCOMPARE(display->client()->size(), QSize(575, 441));
+    QCOMPARE(display->pos(), QPoint(centredLeft(screenWidth(), display->width()), 0));
     QVERIFY(showsStone(display->picResult, stone));
     QCOMPARE(display->lblEnglishName->text(), english);
     QCOMPARE(display->lblJapaneseNme->text(), japanese);
