@@ -21,6 +21,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include <algorithm>
+#include <vector>
+
 using namespace sorabana;
 namespace zodiac = modJapaneseZodiac;
 
@@ -92,6 +95,7 @@ frmJapaneseZodiacDisplay::frmJapaneseZodiacDisplay()
     buildPanel();
     buildButtons();
     buildMenus();
+    orderTabsAsRead();
     shared = modHelp::InstallSharedCommands(this, menuBar());
 
     // Esc goes back to the entries; nothing is lost by it.
@@ -189,6 +193,25 @@ void frmJapaneseZodiacDisplay::buildValueRows()
     }
     // The famous-people caption takes two lines, starting a little higher.
     Label12->setGeometry(twipsRect(120, 5990, 1980, 480));
+}
+
+// Tab follows the panel from top to bottom, then the commands.
+void frmJapaneseZodiacDisplay::orderTabsAsRead()
+{
+    std::vector<std::pair<int, QWidget *>> rows;
+    for (const ValueRow<QLineEdit> &row : kLineRows)
+        rows.emplace_back(row.top, this->*row.value);
+    for (const ValueRow<QPlainTextEdit> &row : kTextRows)
+        rows.emplace_back(row.top, this->*row.value);
+    std::sort(rows.begin(), rows.end(),
+              [](const auto &a, const auto &b) { return a.first < b.first; });
+
+    QList<QWidget *> order{Label1};
+    for (const auto &row : rows)
+        order << row.second;
+    order << txtMaleElementDescription << cmdBack << cmdPrint << cmdExit << lblCobrand << lblFullBrand;
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
 }
 
 void frmJapaneseZodiacDisplay::buildSignPictures()

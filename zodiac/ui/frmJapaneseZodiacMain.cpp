@@ -121,6 +121,7 @@ void frmJapaneseZodiacMain::buildEntries()
     nameControl(txtMaleName, QStringLiteral("txtMaleName"), QStringLiteral("Name"));
     txtMaleName->setGeometry(twipsRect(1320, 240, 3375, 285));
     txtMaleName->setFont(verdana(8.25));
+    txtMaleName->setMaxLength(std::numeric_limits<int>::max());  // no limit: a long paste stays whole
     setBackground(txtMaleName, colour::Navy);
     setTextColour(txtMaleName, colour::Orange);
     Label3->setBuddy(txtMaleName);
