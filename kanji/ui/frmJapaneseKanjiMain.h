@@ -92,7 +92,7 @@ private:
 
     void pauseTimer_Timer();
     void cancelPause();
-    // Steps 4 to 8: the result window shows the last draw.
+    // The result window shows the last draw, and this window steps aside.
     void showResult();
 
     QTimer *pauseTimer_;

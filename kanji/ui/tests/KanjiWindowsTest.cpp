@@ -23,6 +23,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
 #include <cmath>
@@ -111,6 +112,8 @@ void KanjiWindowsTest::init()
     fake_ = std::make_unique<FakePlatform>();
     frmMDI::setInputWindowFactory(frmMDI::Kanji, [] { return frmJapaneseKanjiMain::instance(); });
     main_ = new frmMDI;
+    // As the program does: the whole screen even where no window manager maximizes.
+    main_->setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
     main_->showMaximized();
     main_->activateWindow();  // a real X server without a window manager activates nothing
     QVERIFY(QTest::qWaitForWindowActive(main_));
