@@ -1,5 +1,6 @@
 #include "Programs.h"
 
+#include "frmJapaneseAstrologyMain.h"
 #include "frmJapaneseKanjiMain.h"
 #include "frmJapaneseZodiacMain.h"
 #include "frmMDI.h"
@@ -8,6 +9,8 @@ namespace sorabana {
 
 void RegisterPrograms()
 {
+    frmMDI::setInputWindowFactory(frmMDI::Astrology,
+                                  [] { return frmJapaneseAstrologyMain::instance(); });
     frmMDI::setInputWindowFactory(frmMDI::Kanji, [] { return frmJapaneseKanjiMain::instance(); });
     frmMDI::setInputWindowFactory(frmMDI::Zodiac, [] { return frmJapaneseZodiacMain::instance(); });
 }

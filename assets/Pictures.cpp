@@ -107,6 +107,12 @@ QString japaneseSymbolPicturePath(const QString &key)
 QString startingWesternPicturePath() { return QStringLiteral(":/western/start.png"); }
 QString startingSymbolPicturePath() { return QStringLiteral(":/symbols/start.png"); }
 
+QCursor pointer(const QString &resourcePath, QPoint hotSpot, qreal devicePixelRatio)
+{
+    return QCursor(picture(resourcePath, devicePixelRatio), hotSpot.x(), hotSpot.y());
+}
+
+QString bloodTestPointerPath() { return QStringLiteral(":/pointers/blood-test.png"); }
 QString kanjiStonePicturePath(int stone)
 {
     if (stone < 1 || stone > kKanjiStoneCount)
@@ -115,6 +121,6 @@ QString kanjiStonePicturePath(int stone)
 }
 
 QString kanjiDrawPicturePath() { return QStringLiteral(":/kanji/draw.png"); }
-QString kanjiPointerPath() { return QStringLiteral(":/kanji/pointer.png"); }
+QString kanjiPointerPath() { return QStringLiteral(":/pointers/kanji-brush.png"); }
 
 }  // namespace sorabana

@@ -7,6 +7,7 @@
 // the pixels for high-density screens. picture() picks the right one for a
 // device pixel ratio, so callers always name the plain path.
 
+#include <QCursor>
 #include <QIcon>
 #include <QPixmap>
 #include <QPoint>
@@ -20,6 +21,7 @@ namespace sorabana {
 inline constexpr QSize kProgramIconSize{32, 32};
 inline constexpr QSize kWesternPictureSize{200, 200};
 inline constexpr QSize kJapaneseSymbolSize{56, 56};
+inline constexpr QSize kPointerSize{32, 32};
 inline constexpr QSize kKanjiStoneSize{216, 80};
 
 // The picture at resourcePath for a screen of the given device pixel ratio:
@@ -57,13 +59,22 @@ QString japaneseSymbolPicturePath(const QString &key);
 QString startingWesternPicturePath();
 QString startingSymbolPicturePath();
 
+// A mouse pointer (kPointerSize) with its hot spot at `hotSpot` (logical
+// pixels), sharp at the given device pixel ratio.
+QCursor pointer(const QString &resourcePath, QPoint hotSpot, qreal devicePixelRatio);
+
+// The pointer over the blood-type program's reading button: an arrow with a
+// blood drop; the arrow's tip is the hot spot.
+QString bloodTestPointerPath();
+inline constexpr QPoint kBloodTestPointerHotSpot{1, 1};
+
 // The fifty kanji stones (216×80), stone n at position n (1 to 50) of
 // IMGKanji; empty for a number outside 1 to 50.
 inline constexpr int kKanjiStoneCount = 50;
 QString kanjiStonePicturePath(int stone);
 
-// The draw window's kanji picture (216×80) and the pointer over it (32×32,
-// hot spot at the brush tip, kKanjiPointerHotSpot).
+// The draw window's kanji picture (216×80) and the pointer over it
+// (kPointerSize): a calligraphy brush whose tip is the hot spot.
 QString kanjiDrawPicturePath();
 QString kanjiPointerPath();
 inline constexpr QPoint kKanjiPointerHotSpot{1, 1};

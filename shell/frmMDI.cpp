@@ -6,6 +6,7 @@
 #include "Pictures.h"
 #include "ProgramWindow.h"
 #include "WelcomePanel.h"
+#include "frmNagScreen2.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -392,5 +393,7 @@ void frmMDI::closeEvent(QCloseEvent *event)
 
 void frmMDI::MDIForm_Unload()
 {
-    modHelp::EndProgram();
+    // The refer-a-friend window takes the main window's place; the run goes
+    // on until that window closes.
+    frmNagScreen2::showOnTop();
 }

@@ -24,13 +24,14 @@ QList<ListedPicture> everyListedPicture()
         {kanjiIconPath(), kProgramIconSize},
         {startingWesternPicturePath(), kWesternPictureSize},
         {startingSymbolPicturePath(), kJapaneseSymbolSize},
+        {bloodTestPointerPath(), kPointerSize},
     };
     for (const QString &key : westernSignKeys())
         pictures.append({westernSignPicturePath(key), kWesternPictureSize});
     for (const QString &key : japaneseSymbolKeys())
         pictures.append({japaneseSymbolPicturePath(key), kJapaneseSymbolSize});
     pictures.append({kanjiDrawPicturePath(), kKanjiStoneSize});
-    pictures.append({kanjiPointerPath(), QSize(32, 32)});
+    pictures.append({kanjiPointerPath(), kPointerSize});
     for (int stone = 1; stone <= kKanjiStoneCount; ++stone)
         pictures.append({kanjiStonePicturePath(stone), kKanjiStoneSize});
     return pictures;

@@ -115,8 +115,7 @@ void frmJapaneseKanjiMain::buildMiddle()
     PicKanji->setAccessibleDescription(QStringLiteral("Take a Deep Breath And Click on the Kanji"));
     PicKanji->setGeometry(twipsRect(1665, 900, 3240, 1200));
     PicKanji->setPixmap(picture(kanjiDrawPicturePath(), devicePixelRatioF()));
-    PicKanji->setCursor(QCursor(picture(kanjiPointerPath(), devicePixelRatioF()),
-                                kKanjiPointerHotSpot.x(), kKanjiPointerHotSpot.y()));
+    PicKanji->setCursor(pointer(kanjiPointerPath(), kKanjiPointerHotSpot, devicePixelRatioF()));
     connect(PicKanji, &ClickLabel::clicked, this, &frmJapaneseKanjiMain::PicKanji_Click);
 
     buildMessagePanel();

@@ -327,6 +327,7 @@ void frmJapaneseZodiacDisplay::cmdBack_Click()
     if (frmJapaneseZodiacMain *input = frmJapaneseZodiacMain::existing())
         input->show();
     close();
+    modHelp::HideReferAFriendWindow();
     if (frmMDI *main = frmMDI::instance())
         main->picMain->hide();
     if (frmJapaneseZodiacMain *input = frmJapaneseZodiacMain::existing())

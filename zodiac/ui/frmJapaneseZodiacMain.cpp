@@ -244,6 +244,7 @@ void frmJapaneseZodiacMain::showResult()
     display->show();
     display->setFocus();
     hide();
+    modHelp::HideReferAFriendWindow();
     if (frmMDI *main = frmMDI::instance())
         main->picMain->hide();
 }

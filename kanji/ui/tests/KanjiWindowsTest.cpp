@@ -11,6 +11,7 @@
 #include "frmJapaneseKanjiDisplay.h"
 #include "frmJapaneseKanjiMain.h"
 #include "frmMDI.h"
+#include "frmNagScreen2.h"
 #include "modJapaneseKanji.h"
 
 #include <QAccessible>
@@ -369,6 +370,7 @@ void KanjiWindowsTest::leavingDuringThePauseShowsNoResult()
     QFETCH(QString, how);
     const QPointer<frmJapaneseKanjiMain> drawWindow = chooseKanji();
     fake_->randomValues = {0.5};
+    kanji::LastKanjiDraw = {};
     QTest::mouseClick(drawWindow->PicKanji, Qt::LeftButton);
     QVERIFY(drawWindow->isPausing());
     QTest::qWait(500);
@@ -388,13 +390,17 @@ void KanjiWindowsTest::leavingDuringThePauseShowsNoResult()
 
     QTest::qWait(kPauseMs);  // well beyond the end the pause would have had
     QVERIFY(!frmJapaneseKanjiDisplay::existing());
-    QCOMPARE(fake_->randomValues, QList<double>{0.5});  // nothing was drawn
+    QCOMPARE(kanji::LastKanjiDraw.Index, 0);  // nothing was drawn
     if (how == "kanji") {
         // The fresh draw window is untouched by the old pause.
         frmJapaneseKanjiMain *fresh = frmJapaneseKanjiMain::existing();
         QVERIFY(fresh && fresh->isVisible() && !fresh->isBusy() && !fresh->isPausing());
     } else if (how == "main") {
+        // Only the refer-a-friend window is left; closing it ends the run.
         QVERIFY(!main_);
+        frmNagScreen2 *referral = frmNagScreen2::existing();
+        QVERIFY(referral && referral->isVisible());
+        referral->close();
         QCOMPARE(fake_->runsEnded, 1);
     } else {
         QVERIFY(!frmJapaneseKanjiMain::existing());
