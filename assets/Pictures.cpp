@@ -113,5 +113,14 @@ QCursor pointer(const QString &resourcePath, QPoint hotSpot, qreal devicePixelRa
 }
 
 QString bloodTestPointerPath() { return QStringLiteral(":/pointers/blood-test.png"); }
+QString kanjiStonePicturePath(int stone)
+{
+    if (stone < 1 || stone > kKanjiStoneCount)
+        return {};
+    return QStringLiteral(":/kanji/stone%1.png").arg(stone, 2, 10, QLatin1Char('0'));
+}
+
+QString kanjiDrawPicturePath() { return QStringLiteral(":/kanji/draw.png"); }
+QString kanjiPointerPath() { return QStringLiteral(":/pointers/kanji-brush.png"); }
 
 }  // namespace sorabana

@@ -22,6 +22,7 @@ inline constexpr QSize kProgramIconSize{32, 32};
 inline constexpr QSize kWesternPictureSize{200, 200};
 inline constexpr QSize kJapaneseSymbolSize{56, 56};
 inline constexpr QSize kPointerSize{32, 32};
+inline constexpr QSize kKanjiStoneSize{216, 80};
 
 // The picture at resourcePath for a screen of the given device pixel ratio:
 // its logical size is that of the plain file; above a ratio of 1 its pixels
@@ -66,5 +67,16 @@ QCursor pointer(const QString &resourcePath, QPoint hotSpot, qreal devicePixelRa
 // blood drop; the arrow's tip is the hot spot.
 QString bloodTestPointerPath();
 inline constexpr QPoint kBloodTestPointerHotSpot{1, 1};
+
+// The fifty kanji stones (216×80), stone n at position n (1 to 50) of
+// IMGKanji; empty for a number outside 1 to 50.
+inline constexpr int kKanjiStoneCount = 50;
+QString kanjiStonePicturePath(int stone);
+
+// The draw window's kanji picture (216×80) and the pointer over it
+// (kPointerSize): a calligraphy brush whose tip is the hot spot.
+QString kanjiDrawPicturePath();
+QString kanjiPointerPath();
+inline constexpr QPoint kKanjiPointerHotSpot{1, 1};
 
 }  // namespace sorabana

@@ -1,7 +1,9 @@
 #include "Pictures.h"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
+#include <QSet>
 #include <QTest>
 
 using namespace sorabana;
@@ -28,6 +30,10 @@ QList<ListedPicture> everyListedPicture()
         pictures.append({westernSignPicturePath(key), kWesternPictureSize});
     for (const QString &key : japaneseSymbolKeys())
         pictures.append({japaneseSymbolPicturePath(key), kJapaneseSymbolSize});
+    pictures.append({kanjiDrawPicturePath(), kKanjiStoneSize});
+    pictures.append({kanjiPointerPath(), kPointerSize});
+    for (int stone = 1; stone <= kKanjiStoneCount; ++stone)
+        pictures.append({kanjiStonePicturePath(stone), kKanjiStoneSize});
     return pictures;
 }
 
@@ -134,6 +140,20 @@ private slots:
         QVERIFY(japaneseSymbolPicturePath(key).isEmpty());
         QVERIFY(picture(westernSignPicturePath(key), 1).isNull());
         QVERIFY(picture(japaneseSymbolPicturePath(key), 2).isNull());
+    }
+
+    void kanjiStonesAreNumberedOneToFifty()
+    {
+        for (const int stone : {-1, 0, 51})
+            QVERIFY(kanjiStonePicturePath(stone).isEmpty());
+        // Fifty different pictures: no stone repeats another's file.
+        QSet<QByteArray> seen;
+        for (int stone = 1; stone <= kKanjiStoneCount; ++stone) {
+            QFile file(kanjiStonePicturePath(stone));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            seen.insert(file.readAll());
+        }
+        QCOMPARE(seen.size(), kKanjiStoneCount);
     }
 
     void suiteIconOffersEveryDesktopSize_data()

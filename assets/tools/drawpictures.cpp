@@ -26,6 +26,8 @@
 #include <QTextStream>
 #include <QTransform>
 
+#include "modJapaneseKanji.h"
+
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -881,6 +883,227 @@ void paintBloodTestPointer(QPainter &p)
     p.drawPath(arrow);
 }
 
+// ---------------------------------------------------------------- kanji stones
+
+// The natural stones the fifty kanji are carved into. Dark stones carry
+// their kanji inlaid in gold, light ones cut into the surface.
+struct StoneKind {
+    QColor body;
+    bool dark;
+};
+
+const std::array<StoneKind, 5> kStoneKinds{{
+    {QColor(72, 82, 100), true},     // slate
+    {QColor(196, 170, 128), false},  // sandstone
+    {QColor(56, 108, 88), true},     // jade
+    {QColor(152, 158, 166), false},  // river grey
+    {QColor(168, 118, 108), false},  // rose granite
+}};
+
+// A smooth, slightly irregular pebble filling `r`: a rounded superellipse
+// whose outline wobbles a little, differently for every seed.
+QPainterPath pebble(const QRectF &r, quint32 seed)
+{
+    QRandomGenerator rng(seed);
+    const qreal phase1 = rng.generateDouble() * 2 * std::numbers::pi;
+    const qreal phase2 = rng.generateDouble() * 2 * std::numbers::pi;
+    const qreal wobble1 = 0.025 + rng.generateDouble() * 0.02;
+    const qreal wobble2 = 0.015 + rng.generateDouble() * 0.015;
+    constexpr int kPoints = 96;
+    QList<QPointF> points;
+    for (int i = 0; i < kPoints; ++i) {
+        const qreal a = i * 2 * std::numbers::pi / kPoints;
+        const qreal c = std::cos(a);
+        const qreal s = std::sin(a);
+        // Superellipse with exponent 2.6: fuller than an ellipse, rounder than a box.
+        const qreal e = 2 / 2.6;
+        const qreal x = std::copysign(std::pow(std::abs(c), e), c);
+        const qreal y = std::copysign(std::pow(std::abs(s), e), s);
+        const qreal k = 1 - wobble1 - wobble2 + wobble1 * std::cos(2 * a + phase1)
+                        + wobble2 * std::cos(3 * a + phase2);
+        points << QPointF(r.center().x() + x * k * r.width() / 2, r.center().y() + y * k * r.height() / 2);
+    }
+    // A smooth curve through the midpoints, with the points as controls.
+    QPainterPath path;
+    auto mid = [&points](int i) { return (points[i % kPoints] + points[(i + 1) % kPoints]) / 2; };
+    path.moveTo(mid(0));
+    for (int i = 1; i <= kPoints; ++i)
+        path.quadTo(points[i % kPoints], mid(i));
+    path.closeSubpath();
+    return path;
+}
+
+// The body of a stone: a soft shadow, a gradient lit from the upper left,
+// fine grain and a gloss.
+void paintStoneBody(QPainter &p, const QPainterPath &stone, const QColor &body, quint32 seed)
+{
+    const QRectF r = stone.boundingRect();
+    p.setPen(Qt::NoPen);
+    for (int i = 3; i >= 1; --i) {
+        p.setBrush(withAlpha(Qt::black, 45));
+        QTransform t;
+        t.translate(r.center().x(), r.center().y() + 2.5);
+        t.scale(1 + i * 0.008, 1 + i * 0.035);
+        t.translate(-r.center().x(), -r.center().y());
+        p.drawPath(t.map(stone));
+    }
+
+    QRadialGradient light(QPointF(r.left() + r.width() * 0.35, r.top() + r.height() * 0.2), r.width() * 0.75);
+    light.setColorAt(0, body.lighter(150));
+    light.setColorAt(0.45, body);
+    light.setColorAt(1, body.darker(190));
+    p.setPen(QPen(body.darker(260), 0.8));
+    p.setBrush(light);
+    p.drawPath(stone);
+
+    p.save();
+    p.setClipPath(stone);
+    QRandomGenerator rng(seed ^ 0x5a5a5a5au);
+    p.setPen(Qt::NoPen);
+    const int grains = int(r.width() * r.height() / 40);
+    for (int i = 0; i < grains; ++i) {
+        const QPointF at(r.left() + rng.generateDouble() * r.width(), r.top() + rng.generateDouble() * r.height());
+        const bool lighter = rng.bounded(2) == 0;
+        p.setBrush(withAlpha(lighter ? body.lighter(170) : body.darker(200), 40 + int(rng.bounded(50))));
+        const qreal size = 0.3 + rng.generateDouble() * 0.6;
+        p.drawEllipse(at, size, size);
+    }
+    QRadialGradient gloss(QPointF(r.left() + r.width() * 0.3, r.top() + r.height() * 0.22), r.height() * 0.5);
+    gloss.setColorAt(0, QColor(255, 255, 255, 110));
+    gloss.setColorAt(1, QColor(255, 255, 255, 0));
+    p.setBrush(gloss);
+    p.drawEllipse(QPointF(r.left() + r.width() * 0.3, r.top() + r.height() * 0.22), r.width() * 0.26,
+                  r.height() * 0.3);
+    p.restore();
+}
+
+// A word set in one line, each character on the font's em box so that
+// short and long words keep the same character size, centred in `box`
+// and narrowed only when the word is wider than the box.
+QPainterPath kanjiWord(const QString &word, const QFont &font, const QRectF &box, qreal emSize)
+{
+    const QPainterPath path = textOutline(word, font);
+    const QRectF bounds = path.boundingRect();
+    const qreal scale = std::min(emSize / font.pixelSize(), box.width() / bounds.width());
+    QTransform t;
+    t.translate(box.center().x(), box.center().y());
+    t.scale(scale, scale);
+    t.translate(-bounds.center().x(), -bounds.center().y());
+    return t.map(path);
+}
+
+// Gold letters laid into a dark stone.
+void paintInlaid(QPainter &p, const QPainterPath &word, const QColor &body)
+{
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(body.darker(300), 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(word);
+    const QRectF bounds = word.boundingRect();
+    QLinearGradient gold(bounds.topLeft(), bounds.bottomLeft());
+    gold.setColorAt(0, QColor(255, 244, 196));
+    gold.setColorAt(0.5, kGold);
+    gold.setColorAt(1, QColor(176, 120, 40));
+    p.setPen(QPen(QColor(255, 226, 150), 0.7, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(gold);
+    p.drawPath(word);
+}
+
+// Letters cut into a light stone: a dark groove over a lit lower edge.
+void paintCarved(QPainter &p, const QPainterPath &word, const QColor &body)
+{
+    p.setPen(QPen(withAlpha(body.lighter(170), 170), 0.9, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(withAlpha(body.lighter(170), 170));
+    p.drawPath(word.translated(0.7, 0.9));
+    const QColor groove = body.darker(330);
+    p.setPen(QPen(groove, 0.9, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(groove);
+    p.drawPath(word);
+}
+
+// One of the fifty stones (216×80): the stone's kanji on a pebble.
+void paintKanjiStone(QPainter &p, const modJapaneseKanji::KanjiStone &stone, const Fonts &fonts)
+{
+    const quint32 seed = seedOf(QString::number(stone.Index) + QStringLiteral("stone"));
+    const StoneKind &kind = kStoneKinds[std::size_t((stone.Index * 3) % int(kStoneKinds.size()))];
+    const QPainterPath body = pebble(QRectF(3, 3, 210, 70), seed);
+    paintStoneBody(p, body, kind.body, seed);
+
+    const QString word = QString::fromUtf8(stone.Kanji.data(), qsizetype(stone.Kanji.size()));
+    const QPainterPath characters = kanjiWord(word, makeFont(fonts.mincho), QRectF(24, 14, 168, 48), 46);
+    if (kind.dark)
+        paintInlaid(p, characters, kind.body);
+    else
+        paintCarved(p, characters, kind.body);
+}
+
+// The draw window's picture (216×80): a little pile of stones, the middle
+// one glowing with 占 ("divination"), inviting a click.
+void paintKanjiDraw(QPainter &p, const Fonts &fonts)
+{
+    const QColor side(88, 96, 116);
+    paintStoneBody(p, pebble(QRectF(6, 30, 74, 44), seedOf(QStringLiteral("left"))), side, 11);
+    paintStoneBody(p, pebble(QRectF(136, 28, 74, 46), seedOf(QStringLiteral("right"))), side.darker(110), 12);
+
+    QRadialGradient halo(QPointF(108, 40), 62);
+    halo.setColorAt(0, withAlpha(kGold, 120));
+    halo.setColorAt(0.6, withAlpha(kGold, 40));
+    halo.setColorAt(1, withAlpha(kGold, 0));
+    p.setPen(Qt::NoPen);
+    p.setBrush(halo);
+    p.drawEllipse(QPointF(108, 40), 100, 40);
+
+    const QColor indigo(40, 52, 110);
+    const QPainterPath middle = pebble(QRectF(58, 5, 100, 68), seedOf(QStringLiteral("middle")));
+    paintStoneBody(p, middle, indigo, 13);
+    paintInlaid(p, kanjiWord(QStringLiteral("占"), makeFont(fonts.mincho), QRectF(70, 12, 76, 52), 50), indigo);
+
+    drawSparkle(p, QPointF(160, 12), 5, kLightYellow);
+    drawSparkle(p, QPointF(52, 18), 3.5, kLightYellow);
+    drawStar(p, QPointF(176, 26), 0.9, QColor(255, 255, 255));
+}
+
+// The pointer over the draw window's picture (32×32): a calligraphy brush
+// whose tip, at the upper-left corner, is the hot spot.
+void paintKanjiPointer(QPainter &p)
+{
+    p.translate(1, 1);
+    p.rotate(45);  // the brush lies along the diagonal, tip at the origin
+    // Handle: bamboo with two nodes.
+    const QRectF handle(15, -2.4, 27, 4.8);
+    QLinearGradient bamboo(QPointF(0, -2.4), QPointF(0, 2.4));
+    bamboo.setColorAt(0, QColor(236, 200, 120));
+    bamboo.setColorAt(0.5, QColor(196, 150, 72));
+    bamboo.setColorAt(1, QColor(130, 90, 36));
+    p.setPen(QPen(QColor(255, 255, 255), 1.6));  // a light rim shows on dark pictures
+    p.setBrush(Qt::NoBrush);
+    QPainterPath whole;
+    whole.addRoundedRect(handle, 2, 2);
+    QPainterPath tuft;
+    tuft.moveTo(0.2, 0);
+    tuft.cubicTo(4, -1.2, 9, -3.6, 15.5, -3);
+    tuft.lineTo(15.5, 3);
+    tuft.cubicTo(9, 3.6, 4, 1.2, 0.2, 0);
+    whole.addPath(tuft);
+    p.drawPath(whole.simplified());
+
+    p.setPen(QPen(QColor(90, 60, 20), 0.6));
+    p.setBrush(bamboo);
+    p.drawRoundedRect(handle, 2, 2);
+    p.setPen(QPen(QColor(120, 80, 30), 0.8));
+    for (const qreal x : {24.0, 33.0})
+        p.drawLine(QPointF(x, -2.3), QPointF(x, 2.3));
+    // Ferrule and ink-soaked tuft.
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(150, 30, 30));
+    p.drawRect(QRectF(14.5, -3, 2, 6));
+    QLinearGradient ink(QPointF(0, 0), QPointF(15, 0));
+    ink.setColorAt(0, QColor(0, 0, 0));
+    ink.setColorAt(0.7, QColor(30, 30, 36));
+    ink.setColorAt(1, QColor(120, 112, 100));
+    p.setBrush(ink);
+    p.drawPath(tuft);
+}
+
 // ---------------------------------------------------------------- all pictures
 
 void drawAll(PictureWriter &out, const Fonts &fonts)
@@ -918,6 +1141,12 @@ void drawAll(PictureWriter &out, const Fonts &fonts)
     });
 
     out.writeScaled(QStringLiteral("pointers/blood-test"), QSize(32, 32), paintBloodTestPointer);
+    for (const modJapaneseKanji::KanjiStone &stone : modJapaneseKanji::KanjiCatalogue) {
+        out.writeScaled(QStringLiteral("kanji/stone%1").arg(stone.Index, 2, 10, QLatin1Char('0')), QSize(216, 80),
+                        [&](QPainter &p) { paintKanjiStone(p, stone, fonts); });
+    }
+    out.writeScaled(QStringLiteral("kanji/draw"), QSize(216, 80), [&fonts](QPainter &p) { paintKanjiDraw(p, fonts); });
+    out.writeScaled(QStringLiteral("pointers/kanji-brush"), QSize(32, 32), [](QPainter &p) { paintKanjiPointer(p); });
 }
 
 }  // namespace

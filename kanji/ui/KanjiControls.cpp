@@ -1,0 +1,38 @@
+#include "KanjiControls.h"
+
+#include <QPainter>
+
+namespace sorabana {
+
+KanjiPicture::KanjiPicture(QWidget *parent) : ClickLabel(parent)
+{
+    setFocusPolicy(Qt::StrongFocus);
+    setAlignment(Qt::AlignCenter);
+}
+
+void KanjiPicture::paintEvent(QPaintEvent *event)
+{
+    ClickLabel::paintEvent(event);
+    if (!hasFocus())
+        return;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(255, 255, 128), 1, Qt::DotLine));
+    painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
+}
+
+FilledCircle::FilledCircle(QWidget *parent, const QColor &colour) : QWidget(parent), colour_(colour)
+{
+    setAttribute(Qt::WA_TranslucentBackground);
+}
+
+void FilledCircle::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colour_);
+    painter.drawEllipse(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
+}
+
+} // namespace sorabana

@@ -1,0 +1,101 @@
+#pragma once
+
+#include "PictureList.h"
+#include "ProgramWindow.h"
+#include "modHelp.h"
+
+#include <QDeadlineTimer>
+#include <QTimer>
+
+#include <array>
+#include <functional>
+
+class QAction;
+class QFrame;
+class QLabel;
+class QMenu;
+
+namespace sorabana {
+class FilledCircle;
+class KanjiPicture;
+class LinkLabel;
+}
+
+// The kanji draw window: the user calms down, thinks of the problem that
+// worries them and clicks the kanji; after a three-second pause the result
+// window shows the stone that was drawn.
+class frmJapaneseKanjiMain : public sorabana::ProgramWindow {
+    Q_OBJECT
+public:
+    frmJapaneseKanjiMain();
+
+    // The window of this run, created when first touched.
+    static frmJapaneseKanjiMain *instance();
+    static frmJapaneseKanjiMain *existing();
+
+    // The draw: the busy look at once; three seconds later the draw itself
+    // and the result window.
+    void PicKanji_Click();
+
+    // Waits `seconds` on a monotonic clock while the application goes on
+    // handling window events, without using the processor meanwhile, then
+    // calls `then`. The wait runs on the application's own event loop, not
+    // inside the caller: it returns at once. If this window closes during
+    // the wait, `then` is never called.
+    void WaitSeconds(qint16 seconds, std::function<void()> then);
+
+    // True while a pause is running.
+    bool isPausing() const { return pauseTimer_->isActive(); }
+
+    void mnuExit_Click();
+
+    // Ready: the kanji picture shown, no "Please Wait". Busy: the reverse.
+    void showReadyLook();
+    void showBusyLook();
+    bool isBusy() const;
+
+    QFrame *picBanner;
+    sorabana::LinkLabel *Label61;
+    QFrame *fraKanji;
+    QLabel *Label5;
+    QLabel *Label4;
+    sorabana::KanjiPicture *PicKanji;
+    QFrame *picMessage;
+    QLabel *pi;
+    sorabana::FilledCircle *shp1;
+    sorabana::FilledCircle *shp2;
+    sorabana::FilledCircle *shp3;
+    sorabana::FilledCircle *shp4;
+    QLabel *lblClickMessage;
+    QFrame *picBottom;
+    sorabana::LinkLabel *lblFullBrand;
+    sorabana::LinkLabel *lblCobrand;
+
+    QMenu *mnuFile;
+    QAction *mnuExit;
+    modHelp::SharedCommands shared;
+
+    // The fifty stone pictures in the order of the kanji catalogue: the
+    // picture of stone n is item n.
+    const sorabana::PictureList IMGKanji;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void buildBanner();
+    void buildMiddle();
+    void buildMessagePanel();
+    void buildBottom();
+    void buildMenus();
+    void Form_Load();
+
+    void pauseTimer_Timer();
+    void cancelPause();
+    // The result window shows the last draw, and this window steps aside.
+    void showResult();
+
+    QTimer *pauseTimer_;
+    QDeadlineTimer pauseEnd_;
+    std::function<void()> afterPause_;
+};
