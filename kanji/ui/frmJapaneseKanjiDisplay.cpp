@@ -185,6 +185,7 @@ void frmJapaneseKanjiDisplay::cmdOK_Click()
     if (drawWindow)
         drawWindow->showReadyLook();
     close();
+    modHelp::HideReferAFriendWindow();
     if ((drawWindow = frmJapaneseKanjiMain::existing())) {
         drawWindow->show();
         drawWindow->PicKanji->setFocus();

@@ -243,6 +243,7 @@ void frmJapaneseKanjiMain::showResult()
     frmJapaneseKanjiDisplay *display = frmJapaneseKanjiDisplay::instance();
     display->showDraw(draw, IMGKanji.picture(draw.Index, display->devicePixelRatioF()));
     hide();
+    modHelp::HideReferAFriendWindow();
     display->show();
     display->cmdOK->setFocus();
     if (frmMDI *main = frmMDI::instance())

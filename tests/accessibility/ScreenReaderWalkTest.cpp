@@ -95,6 +95,21 @@ QWidget *openReading(frmMDI *main, int program, const QString &nameBox, const QS
     return programWindow(main, result);
 }
 
+// Clicks the kanji and waits out the pause for the drawn stone.
+QWidget *openKanjiResult(frmMDI *main)
+{
+    QWidget *input = openProgram(main, frmMDI::Kanji);
+    if (!input)
+        return nullptr;
+    QTest::mouseClick(input->findChild<ClickLabel *>(QStringLiteral("PicKanji")), Qt::LeftButton);
+    QWidget *result = nullptr;
+    const bool shown = QTest::qWaitFor([&] {
+        result = programWindow(main, QStringLiteral("frmJapaneseKanjiDisplay"));
+        return result != nullptr;
+    }, 10000);
+    return shown ? result : nullptr;
+}
+
 QWidget *openReferAFriend(frmMDI *main)
 {
     main->close();
@@ -127,6 +142,7 @@ const WindowOpener kWindows[] = {
          return openReading(main, frmMDI::Astrology, QStringLiteral("txtName"),
                             QStringLiteral("frmJapaneseAstrologyDisplay"));
      }},
+    {"kanji result", openKanjiResult},
     {"About", openAbout},
     {"refer a friend", openReferAFriend},
 };
@@ -230,10 +246,17 @@ void listFaults(QAccessibleInterface *part, QStringList &faults)
     if (name.isEmpty() && !selfDescribing(role))
         faults << what + QStringLiteral(": no name");
     const bool window = role == QAccessible::Window || role == QAccessible::Dialog;
-    if (widget && !window && (widget->focusPolicy() & Qt::TabFocus) && !operable(role))
+    auto *label = qobject_cast<QLabel *>(widget);
+    const bool takesFocus = widget && (widget->focusPolicy() & Qt::TabFocus);
+    // Text one can select with the keyboard is read as text, and that is what it is.
+    const bool selectableText =
+        label && (label->textInteractionFlags() & Qt::TextSelectableByKeyboard) && role == QAccessible::StaticText;
+    if (takesFocus && !window && !operable(role) && !selectableText)
         faults << what + QStringLiteral(": takes focus but is announced as %1").arg(roleName(role));
-    if (auto *label = qobject_cast<QLabel *>(widget)) {
-        if (!label->pixmap().isNull() && role != QAccessible::Graphic)
+    if (label) {
+        // A picture one can press is announced as what it does.
+        const bool pressablePicture = takesFocus && operable(role);
+        if (!label->pixmap().isNull() && role != QAccessible::Graphic && !pressablePicture)
             faults << what + QStringLiteral(": a picture not announced as one");
         const QString shown = shownText(label);
         if (label->pixmap().isNull() && !shown.isEmpty() && name != shown)
