@@ -1,19 +1,18 @@
 #include "StartUp.h"
 
+#include "Look.h"
 #include "Platform.h"
 #include "frmMDI.h"
 #include "modHelp.h"
 
 #include <QApplication>
 #include <QScreen>
-#include <QStyleFactory>
 
 namespace sorabana {
 
 bool StartUp()
 {
-    // Fusion draws the designed face colours the same on every desktop.
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    useSuiteStyle();
 
     if (!platform().acquireInstanceLock()) {
         platform().showMessage(nullptr, {QStringLiteral("Application is already running")});
