@@ -1,5 +1,6 @@
 #include "Programs.h"
 
+#include "frmJapaneseAstrologyMain.h"
 #include "frmJapaneseZodiacMain.h"
 #include "frmMDI.h"
 
@@ -7,6 +8,8 @@ namespace sorabana {
 
 void RegisterPrograms()
 {
+    frmMDI::setInputWindowFactory(frmMDI::Astrology,
+                                  [] { return frmJapaneseAstrologyMain::instance(); });
     frmMDI::setInputWindowFactory(frmMDI::Zodiac, [] { return frmJapaneseZodiacMain::instance(); });
 }
 

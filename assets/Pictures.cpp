@@ -112,4 +112,11 @@ QString japaneseSymbolPicturePath(const QString &key)
 QString startingWesternPicturePath() { return QStringLiteral(":/western/start.png"); }
 QString startingSymbolPicturePath() { return QStringLiteral(":/symbols/start.png"); }
 
+QCursor pointer(const QString &resourcePath, QPoint hotSpot, qreal devicePixelRatio)
+{
+    return QCursor(picture(resourcePath, devicePixelRatio), hotSpot.x(), hotSpot.y());
+}
+
+QString bloodTestPointerPath() { return QStringLiteral(":/pointers/blood-test.png"); }
+
 }  // namespace sorabana

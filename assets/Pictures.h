@@ -7,8 +7,10 @@
 // the pixels for high-density screens. picture() picks the right one for a
 // device pixel ratio, so callers always name the plain path.
 
+#include <QCursor>
 #include <QIcon>
 #include <QPixmap>
+#include <QPoint>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -19,6 +21,7 @@ namespace sorabana {
 inline constexpr QSize kProgramIconSize{32, 32};
 inline constexpr QSize kWesternPictureSize{200, 200};
 inline constexpr QSize kJapaneseSymbolSize{56, 56};
+inline constexpr QSize kPointerSize{32, 32};
 
 // The picture at resourcePath for a screen of the given device pixel ratio:
 // its logical size is that of the plain file; above a ratio of 1 its pixels
@@ -54,5 +57,14 @@ QString japaneseSymbolPicturePath(const QString &key);
 // western signs and a blank seal.
 QString startingWesternPicturePath();
 QString startingSymbolPicturePath();
+
+// A mouse pointer (kPointerSize) with its hot spot at `hotSpot` (logical
+// pixels), sharp at the given device pixel ratio.
+QCursor pointer(const QString &resourcePath, QPoint hotSpot, qreal devicePixelRatio);
+
+// The pointer over the blood-type program's reading button: an arrow with a
+// blood drop; the arrow's tip is the hot spot.
+QString bloodTestPointerPath();
+inline constexpr QPoint kBloodTestPointerHotSpot{1, 1};
 
 }  // namespace sorabana

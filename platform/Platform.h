@@ -16,7 +16,7 @@ class QWidget;
 
 namespace sorabana {
 
-enum class MessageIcon { Information, Critical };
+enum class MessageIcon { Information, Critical, NoIcon };
 enum class MessageButtons { Ok, YesNo };
 enum class MessageAnswer { Ok, Yes, No };
 

@@ -51,6 +51,19 @@ QString instanceLockFolder()
     return QDir::cleanPath(info.absoluteFilePath());
 }
 
+QMessageBox::Icon boxIcon(MessageIcon icon)
+{
+    switch (icon) {
+    case MessageIcon::Critical:
+        return QMessageBox::Critical;
+    case MessageIcon::NoIcon:
+        return QMessageBox::NoIcon;
+    case MessageIcon::Information:
+        break;
+    }
+    return QMessageBox::Information;
+}
+
 } // namespace
 
 MessageAnswer QtPlatform::showMessage(QWidget *parent, const Message &message)
@@ -58,9 +71,7 @@ MessageAnswer QtPlatform::showMessage(QWidget *parent, const Message &message)
     // A carriage return alone ends a line in the suite's texts; Qt wants "\n".
     QString text = message.text;
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    QMessageBox box(message.icon == MessageIcon::Critical ? QMessageBox::Critical
-                                                          : QMessageBox::Information,
-                    message.title, text, QMessageBox::NoButton, parent);
+    QMessageBox box(boxIcon(message.icon), message.title, text, QMessageBox::NoButton, parent);
     if (message.buttons == MessageButtons::YesNo) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         box.setDefaultButton(QMessageBox::Yes);

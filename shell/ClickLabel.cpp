@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 
 namespace sorabana {
 
@@ -36,6 +37,7 @@ void ClickLabel::keyPressEvent(QKeyEvent *event)
     const int key = event->key();
     if (focusPolicy() != Qt::NoFocus
         && (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space)) {
+        event->accept();  // the link's own key: the window's default button stays untouched
         emit clicked();
         return;
     }
@@ -51,6 +53,24 @@ LinkLabel::LinkLabel(QWidget *parent) : ClickLabel(parent)
     linkFont.setBold(true);
     linkFont.setUnderline(true);
     setFont(linkFont);
+}
+
+} // namespace sorabana
+
+namespace sorabana {
+
+void LinkLabel::paintEvent(QPaintEvent *event)
+{
+    ClickLabel::paintEvent(event);
+    if (!hasFocus())
+        return;
+    // A dotted frame in the link's own colour around the text itself (not the
+    // often much wider label), so it shows on every background of the suite.
+    const QRect textArea = fontMetrics().boundingRect(
+        contentsRect(), int(alignment()) | (wordWrap() ? Qt::TextWordWrap : 0), text());
+    QPainter painter(this);
+    painter.setPen(QPen(palette().color(foregroundRole()), 1, Qt::DotLine));
+    painter.drawRect(textArea.adjusted(-2, -1, 1, 0).intersected(rect().adjusted(0, 0, -1, -1)));
 }
 
 } // namespace sorabana

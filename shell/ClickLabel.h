@@ -27,10 +27,14 @@ private:
 
 // A label that is a web link: pointing-hand pointer, bold underlined text,
 // reachable with Tab and answered with Enter or Space as well as the mouse.
+// With the keyboard focus it shows the style's focus frame around its text.
 class LinkLabel : public ClickLabel {
     Q_OBJECT
 public:
     explicit LinkLabel(QWidget *parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
 };
 
 } // namespace sorabana

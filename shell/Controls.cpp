@@ -19,8 +19,9 @@ template <class Label>
 Label *placeLabel(Label *label, const QString &name, const QString &text, const QRect &geometry,
                   const QFont &font, const QColor &colour)
 {
-    nameControl(label, name, text);
-    label->setText(text);
+    const QString shown = withoutAccessKeys(text);
+    nameControl(label, name, shown);
+    label->setText(shown);
     label->setGeometry(geometry);
     label->setFont(font);
     setTextColour(label, colour);
@@ -51,6 +52,17 @@ QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, con
                   const QFont &font, const QColor &colour)
 {
     return placeLabel(new QLabel(parent), name, text, geometry, font, colour);
+}
+
+QLabel *makeValueLabel(QWidget *parent, const QString &name, const QString &description,
+                       const QRect &geometry, const QFont &font, const QColor &colour)
+{
+    QLabel *label = makeLabel(parent, name, QString(), geometry, font, colour);
+    // Without an accessible name of its own a label is read by its text.
+    label->setAccessibleName(QString());
+    label->setAccessibleDescription(description);
+    label->setTextFormat(Qt::PlainText);
+    return label;
 }
 
 LinkLabel *makeLinkLabel(QWidget *parent, const QString &name, const QString &text,

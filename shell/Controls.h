@@ -21,10 +21,17 @@ namespace sorabana {
 
 class LinkLabel;
 
+// A fixed label; `text` is a caption ("&&" shows one "&"), also read aloud.
 QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, const QRect &geometry,
                   const QFont &font, const QColor &colour);
 
-// A web link label; `text` is also what a screen reader reads.
+// A label that shows a value (a sign, a name): a screen reader reads its
+// current text, and `description` tells what the value is.
+QLabel *makeValueLabel(QWidget *parent, const QString &name, const QString &description,
+                       const QRect &geometry, const QFont &font, const QColor &colour);
+
+// A web link label; `text` is a caption as for makeLabel, and what a screen
+// reader reads.
 LinkLabel *makeLinkLabel(QWidget *parent, const QString &name, const QString &text,
                          const QRect &geometry, const QFont &font, const QColor &colour);
 

@@ -6,8 +6,10 @@
 #include "frmMDI.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMdiArea>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace sorabana {
@@ -63,6 +65,40 @@ void ProgramWindow::finishLoading()
 void ProgramWindow::placeAtTop()
 {
     move(centredLeft(screenWidth(), width()), 0);
+}
+
+namespace {
+
+bool clickIfUsable(QPushButton *button)
+{
+    if (!button || !button->isVisible() || !button->isEnabled())
+        return false;
+    button->click();
+    return true;
+}
+
+} // namespace
+
+void ProgramWindow::keyPressEvent(QKeyEvent *event)
+{
+    // Only keys that no control inside the window has used arrive here.
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (plain) {
+        switch (event->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (clickIfUsable(defaultButton_))
+                return;
+            break;
+        case Qt::Key_Escape:
+            if (clickIfUsable(cancelButton_))
+                return;
+            break;
+        default:
+            break;
+        }
+    }
+    QMdiSubWindow::keyPressEvent(event);
 }
 
 void ProgramWindow::closeEvent(QCloseEvent *event)

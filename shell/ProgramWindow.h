@@ -6,6 +6,7 @@
 
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QPushButton>
 
 class QMenuBar;
 
@@ -28,6 +29,13 @@ public:
     // Left edge at (screen width − window width) / 2, top edge 0.
     void placeAtTop();
 
+    // Enter or Return that the focused control leaves unused (a text box, a
+    // closed drop-down list, a check box) clicks the default button; Esc clicks
+    // the cancel button. An open list, a focused link and a focused button
+    // take their own Enter first.
+    void setDefaultButton(QPushButton *button) { defaultButton_ = button; }
+    void setCancelButton(QPushButton *button) { cancelButton_ = button; }
+
     // True once the window has closed; it is then only waiting to be deleted.
     bool isUnloaded() const { return unloaded_; }
 
@@ -42,8 +50,11 @@ protected:
     void finishLoading();
 
     void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    QPointer<QPushButton> defaultButton_;
+    QPointer<QPushButton> cancelButton_;
     QWidget *content_;
     QWidget *client_;
     QMenuBar *menuBar_ = nullptr;

@@ -17,4 +17,11 @@ inline QString trimBlanks(const QString &text)
     return text.mid(first, last - first);
 }
 
+// Text to put into a caption (group-box title, button, menu item) so that it
+// shows literally: every "&" is doubled, so none becomes an access key.
+inline QString literalCaption(QString text)
+{
+    return text.replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
 } // namespace sorabana

@@ -6,6 +6,7 @@
 #include "Pictures.h"
 #include "ProgramWindow.h"
 #include "WelcomePanel.h"
+#include "frmNagScreen2.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -15,7 +16,10 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 using namespace sorabana;
 
@@ -109,8 +113,11 @@ frmMDI::frmMDI()
     mdiArea = new QMdiArea(central);
     nameControl(mdiArea, QStringLiteral("MDIClient"), QStringLiteral("Program windows"));
     mdiArea->setBackground(Qt::black);
-    mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // On a small screen a program window may not fit: the area scrolls, and
+    // follows the keyboard focus, so that every control can be reached.
+    mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    qApp->installEventFilter(this);
 
     buildBottomBand();
     buildMenus();
@@ -276,6 +283,39 @@ void frmMDI::layOutFor(int screenWidthPixels)
     cmdMdiExit->move(screenWidthPixels - (cmdMdiExit->width() + twips(120)), cmdMdiExit->y());
 }
 
+bool frmMDI::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::FocusIn && watched->isWidgetType()) {
+        // Only where the keyboard moved the focus; a window opening keeps its top in view.
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason
+            || reason == Qt::ShortcutFocusReason)
+            scrollToShow(static_cast<QWidget *>(watched));
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void frmMDI::scrollToShow(QWidget *control)
+{
+    QWidget *viewport = mdiArea->viewport();
+    if (!control || !viewport->isAncestorOf(control))
+        return;
+    const QRect area = viewport->rect();
+    const QRect place(control->mapTo(viewport, QPoint(0, 0)), control->size());
+    auto scrollBy = [](QScrollBar *bar, int delta) { bar->setValue(bar->value() + delta); };
+    const int margin = twips(120);
+    if (place.bottom() > area.bottom())
+        scrollBy(mdiArea->verticalScrollBar(),
+                 std::min(place.bottom() - area.bottom() + margin, place.top() - area.top()));
+    else if (place.top() < area.top())
+        scrollBy(mdiArea->verticalScrollBar(), place.top() - area.top() - margin);
+    if (place.right() > area.right())
+        scrollBy(mdiArea->horizontalScrollBar(),
+                 std::min(place.right() - area.right() + margin, place.left() - area.left()));
+    else if (place.left() < area.left())
+        scrollBy(mdiArea->horizontalScrollBar(), place.left() - area.left() - margin);
+}
+
 void frmMDI::cmdSelectOption_Click(int index)
 {
     ShowProgramWindow(index);
@@ -353,5 +393,7 @@ void frmMDI::closeEvent(QCloseEvent *event)
 
 void frmMDI::MDIForm_Unload()
 {
-    modHelp::EndProgram();
+    // The refer-a-friend window takes the main window's place; the run goes
+    // on until that window closes.
+    frmNagScreen2::showOnTop();
 }

@@ -69,6 +69,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void buildBanner();
@@ -83,6 +84,9 @@ private:
     void lblCaption_Click(int index);
     void lblCaption_MouseMove(int index);
     void picMain_MouseMove();
+
+    // Scrolls the client area so that a control of a program window is seen.
+    void scrollToShow(QWidget *control);
 
     // Step 1 of choosing a program: every program window closes, in order.
     void closeProgramWindows();

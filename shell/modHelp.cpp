@@ -3,6 +3,7 @@
 #include "ClickLabel.h"
 #include "Platform.h"
 #include "frmAbout.h"
+#include "frmNagScreen2.h"
 
 #include <QAction>
 #include <QApplication>
@@ -183,19 +184,43 @@ void UpdateReminder()
 
 void EndProgram()
 {
-    QList<QPointer<QWidget>> windows;
-    for (QWidget *window : QApplication::topLevelWidgets())
-        windows.append(window);
-    for (const QPointer<QWidget> &window : windows) {
-        if (window && window->isVisible())
-            window->close();
+    // A window closed here may call back in (the refer-a-friend window ends
+    // the program when it closes); the run ends once, below.
+    static bool ending = false;
+    if (ending)
+        return;
+    ending = true;
+    // Closing one window may open another (the main window opens the
+    // refer-a-friend window), so look again until every window was asked.
+    QList<const QWidget *> asked;
+    for (bool more = true; more;) {
+        more = false;
+        QList<QPointer<QWidget>> windows;
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            if (!asked.contains(window))
+                windows.append(window);
+        }
+        for (const QPointer<QWidget> &window : windows) {
+            if (window && window->isVisible()) {
+                asked.append(window);
+                window->close();
+                more = true;
+            }
+        }
     }
+    ending = false;
     platform().endRun();
 }
 
 void ShowAbout(QWidget *owner)
 {
     frmAbout::showModal(owner);
+}
+
+void HideReferAFriendWindow()
+{
+    if (frmNagScreen2 *window = frmNagScreen2::existing())
+        window->hide();
 }
 
 SharedCommands InstallSharedCommands(QWidget *window, QMenuBar *menuBar)

@@ -51,6 +51,9 @@ void EndProgram();
 // Shows the About window modally over `owner`.
 void ShowAbout(QWidget *owner);
 
+// Hides the refer-a-friend window when it is open; never opens it.
+void HideReferAFriendWindow();
+
 // The shared menu commands of one window, named as that window names them.
 struct SharedCommands {
     QMenu *mnuHelp = nullptr;

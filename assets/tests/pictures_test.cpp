@@ -22,6 +22,7 @@ QList<ListedPicture> everyListedPicture()
         {kanjiIconPath(), kProgramIconSize},
         {startingWesternPicturePath(), kWesternPictureSize},
         {startingSymbolPicturePath(), kJapaneseSymbolSize},
+        {bloodTestPointerPath(), kPointerSize},
     };
     for (const QString &key : westernSignKeys())
         pictures.append({westernSignPicturePath(key), kWesternPictureSize});
@@ -34,6 +35,14 @@ QString highResolutionPath(const QString &path)
 {
     QString result = path;
     return result.replace(QLatin1String(".png"), QLatin1String("@2x.png"));
+}
+
+// A pixmap keeps its pixels premultiplied by alpha, and how a half-transparent
+// pixel rounds on the way there and back depends on the processor's vector
+// code: compare both pictures in the form a pixmap holds them.
+QImage asShown(const QImage &image)
+{
+    return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
 }  // namespace
@@ -85,7 +94,7 @@ private slots:
         QCOMPARE(drawn.size(), QImage(path).size() * 2);
 
         const QImage shown = picture(path, 2).toImage();
-        QCOMPARE(shown.convertToFormat(QImage::Format_ARGB32), drawn.convertToFormat(QImage::Format_ARGB32));
+        QCOMPARE(asShown(shown), asShown(drawn));
     }
 
     // Windows address the picture lists by 1-based position as well as by
@@ -143,8 +152,7 @@ private slots:
         QCOMPARE(pixmap.size(), QSize(pixels, pixels));
         // Drawn for this size, so it matches its own file exactly.
         const QImage drawn(QStringLiteral(":/icons/hicolor/%1x%1/sorabana.png").arg(pixels));
-        QCOMPARE(pixmap.toImage().convertToFormat(QImage::Format_ARGB32),
-                 drawn.convertToFormat(QImage::Format_ARGB32));
+        QCOMPARE(asShown(pixmap.toImage()), asShown(drawn));
     }
 };
 

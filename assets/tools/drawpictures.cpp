@@ -813,6 +813,52 @@ void paintKanjiIcon(QPainter &p, const Fonts &fonts)
     p.drawPath(kanji);
 }
 
+// Pointer over the blood-type program's reading button: the usual arrow,
+// its tip on pixel (1, 1), with a blood drop at its foot.
+void paintBloodTestPointer(QPainter &p)
+{
+    QPainterPath drop;
+    drop.moveTo(22.5, 10.5);
+    drop.cubicTo(24, 14, 30, 18.5, 30, 23.2);
+    drop.cubicTo(30, 27.6, 26.6, 30.8, 22.5, 30.8);
+    drop.cubicTo(18.4, 30.8, 15, 27.6, 15, 23.2);
+    drop.cubicTo(15, 18.5, 21, 14, 22.5, 10.5);
+
+    QRadialGradient blood(QPointF(20, 20.5), 11);
+    blood.setColorAt(0, QColor(255, 96, 100));
+    blood.setColorAt(0.55, QColor(214, 20, 36));
+    blood.setColorAt(1, QColor(124, 0, 16));
+    p.setPen(QPen(QColor(255, 255, 255), 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(drop);  // a light rim keeps the drop visible on dark backgrounds
+    p.setPen(QPen(QColor(90, 0, 10), 0.9));
+    p.setBrush(blood);
+    p.drawPath(drop);
+
+    QPainterPath shine;
+    shine.moveTo(18.3, 22.5);
+    shine.cubicTo(18.6, 20.2, 20, 18, 21.2, 16.4);
+    shine.cubicTo(20.8, 18.8, 20, 20.8, 19.6, 23);
+    shine.closeSubpath();
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 255, 255, 180));
+    p.drawPath(shine);
+
+    QPainterPath arrow;
+    // On half pixels, so that the one-pixel outline is sharp at 100 %.
+    arrow.moveTo(1.5, 1.5);
+    arrow.lineTo(1.5, 18.5);
+    arrow.lineTo(5.5, 14.5);
+    arrow.lineTo(8.5, 21.5);
+    arrow.lineTo(11.5, 20.5);
+    arrow.lineTo(8.5, 13.5);
+    arrow.lineTo(13.5, 13.5);
+    arrow.closeSubpath();
+    p.setPen(QPen(QColor(0, 0, 0), 1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    p.setBrush(QColor(255, 255, 255));
+    p.drawPath(arrow);
+}
+
 // ---------------------------------------------------------------- all pictures
 
 void drawAll(PictureWriter &out, const Fonts &fonts)
@@ -846,6 +892,8 @@ void drawAll(PictureWriter &out, const Fonts &fonts)
     out.writeScaled(QStringLiteral("symbols/start"), QSize(56, 56), [&fonts](QPainter &p) {
         paintSeal(p, QStringLiteral("干支"), QColor(214, 170, 72), kNavy, fonts, seedOf(QStringLiteral("start")));
     });
+
+    out.writeScaled(QStringLiteral("pointers/blood-test"), QSize(32, 32), paintBloodTestPointer);
 }
 
 }  // namespace

@@ -26,6 +26,8 @@ private slots:
     void keysAndOkClose();
     void linksOpenPagesAndKeepItOpen_data();
     void linksOpenPagesAndKeepItOpen();
+    void keyboardReachesTheLinksWhichShowTheirFocus_data();
+    void keyboardReachesTheLinksWhichShowTheirFocus();
 
 private:
     frmAbout *openAbout();
@@ -119,6 +121,45 @@ void AboutTest::linksOpenPagesAndKeepItOpen()
              QStringList{QStringLiteral("https://www.kumoya.com/sorabana/ssd.php?page=") + page});
     QVERIFY(about->isVisible());
     about->close();
+}
+
+void AboutTest::keyboardReachesTheLinksWhichShowTheirFocus_data()
+{
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("page");
+    QTest::newRow("home page, Enter") << "lblHomePage" << int(Qt::Key_Return) << "home-page";
+    QTest::newRow("home page, Space") << "lblHomePage" << int(Qt::Key_Space) << "home-page";
+    QTest::newRow("more details, Enter") << "lblCobrand" << int(Qt::Key_Enter) << "fully-branded";
+}
+
+void AboutTest::keyboardReachesTheLinksWhichShowTheirFocus()
+{
+    QFETCH(QString, link);
+    QFETCH(int, key);
+    QFETCH(QString, page);
+    QPointer<frmAbout> about = openAbout();
+    QVERIFY(about);
+    auto *label = about->findChild<ClickLabel *>(link);
+    about->activateWindow();  // a real X server without a window manager activates nothing
+    QTRY_COMPARE(QApplication::focusWidget(), about->cmdOK);
+    const QImage unfocused = label->grab().toImage();
+    for (int tabs = 0; tabs < 5 && QApplication::focusWidget() != label; ++tabs)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), label);
+    QVERIFY2(label->grab().toImage() != unfocused, "a focused link looks like an unfocused one");
+
+    QTest::keyClick(label, Qt::Key(key));
+    QCOMPARE(fake_->openedAddresses(),
+             QStringList{QStringLiteral("https://www.kumoya.com/sorabana/ssd.php?page=") + page});
+    QVERIFY(about->isVisible());
+
+    // Enter on OK still closes the window.
+    for (int tabs = 0; tabs < 5 && QApplication::focusWidget() != about->cmdOK; ++tabs)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(about->cmdOK, Qt::Key_Return);
+    QTRY_VERIFY(!about);
+    QCOMPARE(fake_->openedUrls.size(), 1);
 }
 
 QTEST_MAIN(AboutTest)

@@ -1,6 +1,6 @@
 // The main window as a user meets it: layout on a given screen, choosing
 // programs, the welcome labels, the hover effect, every link and menu item,
-// and closing.
+// and closing, which hands over to the refer-a-friend window.
 
 #include "ClickLabel.h"
 #include "FakePlatform.h"
@@ -8,6 +8,7 @@
 #include "ProgramWindow.h"
 #include "WelcomePanel.h"
 #include "frmMDI.h"
+#include "frmNagScreen2.h"
 
 #include <QAction>
 #include <QApplication>
@@ -65,8 +66,8 @@ private slots:
     void linksAndMenuItemsOpenTheirPages_data();
     void linksAndMenuItemsOpenTheirPages();
     void menusAreAsDesigned();
-    void exitClosesProgramWindowsThenEndsTheRun_data();
-    void exitClosesProgramWindowsThenEndsTheRun();
+    void exitClosesProgramWindowsThenOpensReferAFriend_data();
+    void exitClosesProgramWindowsThenOpensReferAFriend();
 
 private:
     std::unique_ptr<FakePlatform> fake_;
@@ -290,7 +291,7 @@ void MainWindowTest::menusAreAsDesigned()
     QVERIFY(!main_->shared.makeMoney->isVisible());
 }
 
-void MainWindowTest::exitClosesProgramWindowsThenEndsTheRun_data()
+void MainWindowTest::exitClosesProgramWindowsThenOpensReferAFriend_data()
 {
     QTest::addColumn<QString>("how");
     QTest::newRow("Exit button") << "cmdMdiExit";
@@ -298,7 +299,7 @@ void MainWindowTest::exitClosesProgramWindowsThenEndsTheRun_data()
     QTest::newRow("close box") << "close";
 }
 
-void MainWindowTest::exitClosesProgramWindowsThenEndsTheRun()
+void MainWindowTest::exitClosesProgramWindowsThenOpensReferAFriend()
 {
     QFETCH(QString, how);
     main_->ShowProgramWindow(frmMDI::Zodiac);
@@ -310,8 +311,12 @@ void MainWindowTest::exitClosesProgramWindowsThenEndsTheRun()
         main_->close();
     QCOMPARE(closed_, QStringList{kInputNames[2]});
     QVERIFY(!main_->isVisible());
-    QCOMPARE(fake_->runsEnded, 1);
+    // The refer-a-friend window takes over; the run ends only when it closes.
+    QVERIFY(frmNagScreen2::existing());
+    QVERIFY(frmNagScreen2::existing()->isVisible());
+    QCOMPARE(fake_->runsEnded, 0);
     QVERIFY(fake_->messages.isEmpty());  // no confirmation is asked
+    delete frmNagScreen2::existing();
 }
 
 QTEST_MAIN(MainWindowTest)

@@ -4,6 +4,10 @@
 #include "FakePlatform.h"
 #include "modHelp.h"
 
+#include <QAction>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 
 using namespace sorabana;
@@ -23,6 +27,7 @@ private slots:
     void reminder_data();
     void reminder();
     void unreadableDateIsLeftAlone();
+    void checkForUpdateItemNeverTouchesTheDate_data();
     void checkForUpdateItemNeverTouchesTheDate();
 };
 
@@ -107,13 +112,45 @@ void UpdateReminderTest::unreadableDateIsLeftAlone()
     QCOMPARE(fake.settings.value(kDuration), QStringLiteral("last Tuesday"));
 }
 
+void UpdateReminderTest::checkForUpdateItemNeverTouchesTheDate_data()
+{
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("main window") << "frmMDI" << "Check for Software &Update";
+    QTest::newRow("zodiac result") << "frmJapaneseZodiacDisplay" << "Check For Software &Update";
+    QTest::newRow("kanji result") << "frmJapaneseKanjiDisplay" << "&Check for Software Update";
+}
+
+// The Help menu's update item only opens the download page: it neither asks
+// nor moves the reminder's date, even when a reminder is due.
 void UpdateReminderTest::checkForUpdateItemNeverTouchesTheDate()
 {
+    QFETCH(QString, form);
+    QFETCH(QString, caption);
     FakePlatform fake;
-    modHelp::OpenWebPage(modHelp::PageKey::DownloadPage);
-    modHelp::OpenWebPage(modHelp::PageKey::DownloadPage);
-    QCOMPARE(fake.openedAddresses(), (QStringList{kDownload, kDownload}));
+    const QString due = QStringLiteral("2026-11-01T08:00:00");
+    fake.settings.insert(kDuration, due);
+    QMainWindow window;
+    window.setObjectName(form);
+    const modHelp::SharedCommands commands = modHelp::InstallSharedCommands(&window, window.menuBar());
+    QVERIFY(commands.mnuUpdate);
+    QCOMPARE(commands.mnuUpdate->text(), caption);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    for (int time = 1; time <= 2; ++time) {
+        // Help, then the item, with the mouse.
+        QMenuBar *bar = window.menuBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(commands.mnuHelp->menuAction()).center());
+        QTRY_VERIFY(commands.mnuHelp->isVisible());
+        QTest::mouseClick(commands.mnuHelp, Qt::LeftButton, {},
+                          commands.mnuHelp->actionGeometry(commands.mnuUpdate).center());
+        QTRY_VERIFY(!commands.mnuHelp->isVisible());
+        QCOMPARE(fake.openedAddresses(), QStringList(time, kDownload));
+    }
+    QVERIFY(fake.messages.isEmpty());
     QCOMPARE(fake.settingWrites, 0);
+    QCOMPARE(fake.settings.value(kDuration), due);
 }
 
 QTEST_MAIN(UpdateReminderTest)

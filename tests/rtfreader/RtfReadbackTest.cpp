@@ -39,9 +39,20 @@ Document documentWithAllCases()
         caption(U"Year: "), value(U"1936\r\n\r\n"),
         caption(U"Blanks: "), value(U" leading blank, two  blanks, -5 and a\ttab\r\n\r\n"),
         caption(U"Element: "), caption(U"Fire: "), value(U"Fire is the element of passion.\r\n\r\n"),
+        caption(U"Noncharacters: "), value(U"a\uFDD0b\uFDEFc\uFFFEd\uFFFFe\U0001FFFEf\U0010FFFFg\r\n\r\n"),
         caption(U"Bold value: "), Run{U"bold dark blue", true, darkBlue}, value(U" then regular "),
         Run{U"black", false, Colour{0, 0, 0}}, value(U" then blue\r\n\r\n"),
     }};
+}
+
+// The writer's promise: noncharacters are written, and so read, as U+FFFD.
+std::u32string asWritten(std::u32string text)
+{
+    for (char32_t &c : text) {
+        if ((c >= 0xFDD0 && c <= 0xFDEF) || (c & 0xFFFE) == 0xFFFE)
+            c = U'\uFFFD';
+    }
+    return text;
 }
 
 // What a reader should see: one "\n" per line break, adjacent runs of the same
@@ -52,7 +63,7 @@ QList<ReadRun> expectedRuns(const Document &document)
 {
     QList<ReadRun> runs;
     for (const Run &run : document.runs) {
-        QString text = QString::fromStdU32String(run.text);
+        QString text = QString::fromStdU32String(asWritten(run.text));
         text.replace(u"\r\n"_s, u"\n"_s).replace(u'\r', u'\n');
         const QColor colour(run.colour.red, run.colour.green, run.colour.blue);
         if (!runs.isEmpty() && runs.last().bold == run.bold && runs.last().colour == colour)

@@ -59,34 +59,55 @@ std::string GetJapaneseZodiacSign(std::chrono::year_month_day birthDate);
 // GetJapaneseZodiacSign, with a last result of its own.
 std::string GetJapaneseElement(std::chrono::year_month_day birthDate);
 
+namespace detail {
+
+// The calendar day of a point in time given as its distance from the clock's
+// epoch, rounded down. A day beyond the years that year_month_day can hold
+// (±32767) would wrap into an ordinary date; it gives a date that does not
+// exist instead, so that it lies in no entry like every other day outside the
+// table. The range is checked in floating point, where no count overflows;
+// inside it the day is computed exactly in the duration's own arithmetic.
+template <class Rep, class Period>
+std::chrono::year_month_day CalendarDay(std::chrono::duration<Rep, Period> sinceEpoch)
+{
+    using namespace std::chrono;
+    constexpr sys_days first{year::min() / January / 1};
+    constexpr sys_days last{year::max() / December / 31};
+    const long double inDays = duration<long double, days::period>(sinceEpoch).count();
+    const bool representable = inDays >= first.time_since_epoch().count()
+                               && inDays < last.time_since_epoch().count() + 1;
+    if (!representable)  // NaN included
+        return year_month_day{year{0}, month{0}, day{0}};
+    return year_month_day{sys_days{floor<days>(sinceEpoch)}};
+}
+
+} // namespace detail
+
 // Overloads for a point in time: only the calendar day counts, the time of
 // day is dropped (rounded down, so times before 1970 stay on their own day).
+// A time whose day lies beyond the calendar's years is outside the table.
 template <class Duration>
 std::string GetJapaneseZodiacSign(std::chrono::sys_time<Duration> birthTime)
 {
-    return GetJapaneseZodiacSign(
-        std::chrono::year_month_day{std::chrono::floor<std::chrono::days>(birthTime)});
+    return GetJapaneseZodiacSign(detail::CalendarDay(birthTime.time_since_epoch()));
 }
 
 template <class Duration>
 std::string GetJapaneseZodiacSign(std::chrono::local_time<Duration> birthTime)
 {
-    return GetJapaneseZodiacSign(
-        std::chrono::year_month_day{std::chrono::floor<std::chrono::days>(birthTime)});
+    return GetJapaneseZodiacSign(detail::CalendarDay(birthTime.time_since_epoch()));
 }
 
 template <class Duration>
 std::string GetJapaneseElement(std::chrono::sys_time<Duration> birthTime)
 {
-    return GetJapaneseElement(
-        std::chrono::year_month_day{std::chrono::floor<std::chrono::days>(birthTime)});
+    return GetJapaneseElement(detail::CalendarDay(birthTime.time_since_epoch()));
 }
 
 template <class Duration>
 std::string GetJapaneseElement(std::chrono::local_time<Duration> birthTime)
 {
-    return GetJapaneseElement(
-        std::chrono::year_month_day{std::chrono::floor<std::chrono::days>(birthTime)});
+    return GetJapaneseElement(detail::CalendarDay(birthTime.time_since_epoch()));
 }
 
 // ---------------------------------------------------------------------------

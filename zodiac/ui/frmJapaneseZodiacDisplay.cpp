@@ -20,7 +20,9 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QShortcut>
+
+#include <algorithm>
+#include <vector>
 
 using namespace sorabana;
 namespace zodiac = modJapaneseZodiac;
@@ -93,12 +95,11 @@ frmJapaneseZodiacDisplay::frmJapaneseZodiacDisplay()
     buildPanel();
     buildButtons();
     buildMenus();
+    orderTabsAsRead();
     shared = modHelp::InstallSharedCommands(this, menuBar());
 
     // Esc goes back to the entries; nothing is lost by it.
-    auto *back = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    back->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(back, &QShortcut::activated, this, &frmJapaneseZodiacDisplay::cmdBack_Click);
+    setCancelButton(cmdBack);
 
     finishLoading();
 }
@@ -178,10 +179,9 @@ void frmJapaneseZodiacDisplay::buildValueRows()
 {
     QWidget *panel = Framale;
     Label13 = captionLabel(panel, QStringLiteral("Label13"), QStringLiteral("English Name"), 360);
-    lblMaleChinesesign = makeLabel(panel, QStringLiteral("lblMaleChinesesign"), QString(),
-                                   twipsRect(2160, 360, 1755, 270), verdana(12, true),
-                                   colour::PaleYellow);
-    lblMaleChinesesign->setAccessibleName(QStringLiteral("English Name"));
+    lblMaleChinesesign = makeValueLabel(panel, QStringLiteral("lblMaleChinesesign"),
+                                        Label13->text(), twipsRect(2160, 360, 1755, 270),
+                                        verdana(12, true), colour::PaleYellow);
 
     for (const ValueRow<QLineEdit> &row : kLineRows) {
         this->*row.caption = captionLabel(panel, row.captionName, row.captionText, row.top);
@@ -193,6 +193,25 @@ void frmJapaneseZodiacDisplay::buildValueRows()
     }
     // The famous-people caption takes two lines, starting a little higher.
     Label12->setGeometry(twipsRect(120, 5990, 1980, 480));
+}
+
+// Tab follows the panel from top to bottom, then the commands.
+void frmJapaneseZodiacDisplay::orderTabsAsRead()
+{
+    std::vector<std::pair<int, QWidget *>> rows;
+    for (const ValueRow<QLineEdit> &row : kLineRows)
+        rows.emplace_back(row.top, this->*row.value);
+    for (const ValueRow<QPlainTextEdit> &row : kTextRows)
+        rows.emplace_back(row.top, this->*row.value);
+    std::sort(rows.begin(), rows.end(),
+              [](const auto &a, const auto &b) { return a.first < b.first; });
+
+    QList<QWidget *> order{Label1};
+    for (const auto &row : rows)
+        order << row.second;
+    order << txtMaleElementDescription << cmdBack << cmdPrint << cmdExit << lblCobrand << lblFullBrand;
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
 }
 
 void frmJapaneseZodiacDisplay::buildSignPictures()
@@ -207,10 +226,9 @@ void frmJapaneseZodiacDisplay::buildSignPictures()
                           twipsRect(6600, 3390, 3015, 1095));
     Label39 = makeLabel(Picture1, QStringLiteral("Label39"), QStringLiteral("Japanese Sign"),
                         twipsRect(120, 240, 1800, 255), verdana(8.25, true), colour::Cyan);
-    lblJapaneseSign = makeLabel(Picture1, QStringLiteral("lblJapaneseSign"), QString(),
-                                twipsRect(120, 600, 1755, 270), verdana(11.25, true),
-                                colour::PaleYellow);
-    lblJapaneseSign->setAccessibleName(QStringLiteral("Japanese Sign"));
+    lblJapaneseSign = makeValueLabel(Picture1, QStringLiteral("lblJapaneseSign"), Label39->text(),
+                                     twipsRect(120, 600, 1755, 270), verdana(11.25, true),
+                                     colour::PaleYellow);
     picJapaneseSignSymbol = new QLabel(Picture1);
     nameControl(picJapaneseSignSymbol, QStringLiteral("picJapaneseSignSymbol"),
                 QStringLiteral("Japanese sign symbol"));
@@ -222,10 +240,9 @@ void frmJapaneseZodiacDisplay::buildSignPictures()
                           twipsRect(6600, 4560, 3015, 1850));
     Label15 = makeLabel(Picture2, QStringLiteral("Label15"), QStringLiteral("Japanese Element"),
                         twipsRect(120, 0, 2400, 255), verdana(8.25, true), colour::Cyan);
-    lblMaleChineseElements = makeLabel(Picture2, QStringLiteral("lblMaleChineseElements"), QString(),
-                                       twipsRect(120, 232, 2370, 270), verdana(11.25, true),
-                                       colour::Orange);
-    lblMaleChineseElements->setAccessibleName(QStringLiteral("Japanese Element"));
+    lblMaleChineseElements =
+        makeValueLabel(Picture2, QStringLiteral("lblMaleChineseElements"), Label15->text(),
+                       twipsRect(120, 232, 2370, 270), verdana(11.25, true), colour::Orange);
     Label18 = makeLabel(Picture2, QStringLiteral("Label18"), QStringLiteral("Element  Description"),
                         twipsRect(120, 540, 2400, 255), verdana(8.25, true), colour::Cyan);
     txtMaleElementDescription =
@@ -278,8 +295,9 @@ void frmJapaneseZodiacDisplay::buildMenus()
 
 void frmJapaneseZodiacDisplay::showReading(const zodiac::ZodiacReadingRecord &reading)
 {
-    Framale->setTitle(fromUtf8(reading.Name) + QStringLiteral("'s Characteristic"));
-    Framale->setAccessibleName(Framale->title());
+    const QString caption = fromUtf8(reading.Name) + QStringLiteral("'s Characteristic");
+    Framale->setTitle(literalCaption(caption));  // the name shows as typed, "&" included
+    Framale->setAccessibleName(caption);
     lblMaleChinesesign->setText(fromUtf8(reading.Sign));
     lblMaleChineseElements->setText(fromUtf8(reading.Element));
 
@@ -309,6 +327,7 @@ void frmJapaneseZodiacDisplay::cmdBack_Click()
     if (frmJapaneseZodiacMain *input = frmJapaneseZodiacMain::existing())
         input->show();
     close();
+    modHelp::HideReferAFriendWindow();
     if (frmMDI *main = frmMDI::instance())
         main->picMain->hide();
     if (frmJapaneseZodiacMain *input = frmJapaneseZodiacMain::existing())

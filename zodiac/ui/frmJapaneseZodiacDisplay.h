@@ -103,6 +103,7 @@ private:
     void buildSignPictures();
     void buildButtons();
     void buildMenus();
+    void orderTabsAsRead();
     void showWesternPicture();
 };
 

@@ -18,7 +18,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QShortcut>
 
 #include <chrono>
 
@@ -68,12 +67,8 @@ frmJapaneseZodiacMain::frmJapaneseZodiacMain()
     buildMenus();
     shared = modHelp::InstallSharedCommands(this, menuBar());
 
-    // Enter anywhere in the window asks for the reading.
-    for (int key : {Qt::Key_Return, Qt::Key_Enter}) {
-        auto *proceed = new QShortcut(QKeySequence(key), this);
-        proceed->setContext(Qt::WidgetWithChildrenShortcut);
-        connect(proceed, &QShortcut::activated, this, &frmJapaneseZodiacMain::cmdProceed_Click);
-    }
+    // Enter in the entries asks for the reading; an open list takes it first.
+    setDefaultButton(cmdProceed);
 
     setTabOrder(txtMaleName, cboMaleMonth);
     setTabOrder(cboMaleMonth, CboMaleDate);
@@ -126,6 +121,7 @@ void frmJapaneseZodiacMain::buildEntries()
     nameControl(txtMaleName, QStringLiteral("txtMaleName"), QStringLiteral("Name"));
     txtMaleName->setGeometry(twipsRect(1320, 240, 3375, 285));
     txtMaleName->setFont(verdana(8.25));
+    txtMaleName->setMaxLength(std::numeric_limits<int>::max());  // no limit: a long paste stays whole
     setBackground(txtMaleName, colour::Navy);
     setTextColour(txtMaleName, colour::Orange);
     Label3->setBuddy(txtMaleName);
@@ -248,6 +244,7 @@ void frmJapaneseZodiacMain::showResult()
     display->show();
     display->setFocus();
     hide();
+    modHelp::HideReferAFriendWindow();
     if (frmMDI *main = frmMDI::instance())
         main->picMain->hide();
 }

@@ -13,10 +13,13 @@
 #include "modJapaneseZodiac.h"
 #include "modRTB.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMdiArea>
+#include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
 #include <QSaveFile>
@@ -143,20 +146,69 @@ rtf::Document rtfDocumentOf(const QTextDocument &document, const QFont &font)
     return result;
 }
 
-// Writes the whole file or nothing: a failed write leaves an existing file as it was.
-bool writeWhole(const QString &path, const std::string &contents)
+// The report as it is saved, back in a document for printing: its text with
+// bold and colours only, so the link marks of the screen stay off the paper.
+void insertRuns(QTextDocument &target, const rtf::Document &source)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const auto size = static_cast<qint64>(contents.size());
-    // The explicit flush matters: commit() alone does not notice when writing
-    // out the buffered end of the file fails, and would put a cut file in place.
-    if (file.write(contents.data(), size) != size || !file.flush()) {
-        file.cancelWriting();
-        return false;
+    target.setDefaultFont(reportFont());
+    QTextCursor cursor(&target);
+    for (const rtf::Run &run : source.runs) {
+        QTextCharFormat format;
+        format.setFontWeight(run.bold ? QFont::Bold : QFont::Normal);
+        format.setForeground(QColor(run.colour.red, run.colour.green, run.colour.blue));
+        cursor.insertText(QString::fromStdU32String(run.text).replace(kLineBreak, QStringLiteral("\n")),
+                          format);
     }
-    return file.commit();
+}
+
+// Prints the document page by page at the printer's resolution, with the
+// margins QTextDocument::print() gives a document (2 cm), but without the page
+// numbers it adds at the foot of each page.
+void printPages(QTextDocument &document, QPrinter &printer)
+{
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return;
+    document.documentLayout()->setPaintDevice(&printer);
+    document.setDocumentMargin(2 / 2.54 * 96);  // in 96-dpi pixels; the layout scales it to the printer
+    const QSizeF page(printer.width(), printer.height());
+    document.setPageSize(page);
+    for (int index = 0; index < document.pageCount(); ++index) {
+        if (index > 0)
+            printer.newPage();
+        const QRectF shown(QPointF(0, index * page.height()), page);
+        painter.save();
+        painter.translate(0, -shown.top());
+        document.drawContents(&painter, shown);
+        painter.restore();
+    }
+}
+
+// Writes the whole file or nothing: a failed write leaves an existing file as
+// it was. Returns the system's reason when the write failed.
+std::optional<QString> writeWhole(const QString &path, const std::string &contents)
+{
+    // Unbuffered, so that each write reaches the system at once and fails
+    // there: a buffered end of the file would only be written out by commit(),
+    // which does not notice that failing and would put a cut file in place.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return file.errorString();
+    const auto size = static_cast<qint64>(contents.size());
+    // A write that fills the disk stops part way without a reason; the next
+    // one meets the system's refusal and says why.
+    for (qint64 written = 0; written < size;) {
+        const qint64 more = file.write(contents.data() + written, size - written);
+        if (more <= 0) {
+            const QString reason = file.errorString();
+            file.cancelWriting();
+            return reason;
+        }
+        written += more;
+    }
+    if (!file.commit())
+        return file.errorString();
+    return std::nullopt;
 }
 
 } // namespace
@@ -277,7 +329,13 @@ void frmJapaneseZodiacSave::cmdSave_Click()
     QString path = *chosen;
     if (QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".rtf");
-    writeWhole(path, rtf::WriteRtf(rtfDocumentOf(*RTB->document(), reportFont())));
+    const std::optional<QString> failure =
+        writeWhole(path, rtf::WriteRtf(rtfDocumentOf(*RTB->document(), reportFont())));
+    if (failure) {
+        platform().showMessage(this, {QStringLiteral("The report could not be saved as\r%1\r\r%2")
+                                          .arg(QDir::toNativeSeparators(path), *failure),
+                                      MessageIcon::Critical});
+    }
 }
 
 void frmJapaneseZodiacSave::cmdPrint_Click()
@@ -288,14 +346,15 @@ void frmJapaneseZodiacSave::cmdPrint_Click()
         platform().askPrinter(this, printer, PrintRequest{selected.hasSelection()});
     if (!choice)
         return;
+    QTextDocument printed;
     if (choice->selectionOnly && selected.hasSelection()) {
         QTextDocument part;
-        part.setDefaultFont(RTB->document()->defaultFont());
         QTextCursor(&part).insertFragment(selected.selection());
-        part.print(&printer);
+        insertRuns(printed, rtfDocumentOf(part, reportFont()));
     } else {
-        RTB->document()->print(&printer);
+        insertRuns(printed, rtfDocumentOf(*RTB->document(), reportFont()));
     }
+    printPages(printed, printer);
 }
 
 void frmJapaneseZodiacSave::Form_Unload()

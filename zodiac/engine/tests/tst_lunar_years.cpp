@@ -3,6 +3,9 @@
 
 #include <QTest>
 
+#include <functional>
+#include <limits>
+
 #include "TestHelpers.h"
 #include "modJapaneseZodiac.h"
 
@@ -24,7 +27,22 @@ void placeElsewhere(const QString& sign, const QString& element)
     QFAIL("no other sign and element to place first");
 }
 
+// Both lookups for one point in time, of whatever clock and duration.
+struct TimePoint {
+    std::function<std::string()> sign;
+    std::function<std::string()> element;
+};
+
+template <class Time>
+TimePoint at(Time time)
+{
+    return {[time] { return mjz::GetJapaneseZodiacSign(time); },
+            [time] { return mjz::GetJapaneseElement(time); }};
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(TimePoint)
 
 class TestLunarYears : public QObject {
     Q_OBJECT
@@ -38,6 +56,8 @@ private slots:
     void timeOfDayIsIgnored();
     void dateOutsideTableKeepsLastResult_data();
     void dateOutsideTableKeepsLastResult();
+    void timeBeyondTheCalendarKeepsLastResult_data();
+    void timeBeyondTheCalendarKeepsLastResult();
     void eachOperationKeepsItsOwnResult();
 };
 
@@ -207,6 +227,61 @@ void TestLunarYears::dateOutsideTableKeepsLastResult()
     QCOMPARE(q(mjz::GetJapaneseElement(ymd(1990, 5, 5))), QStringLiteral("Metal"));
     QCOMPARE(q(mjz::GetJapaneseZodiacSign(outside)), QStringLiteral("Horse"));
     QCOMPARE(q(mjz::GetJapaneseElement(outside)), QStringLiteral("Metal"));
+}
+
+// Days that year_month_day cannot hold (beyond the years -32767 to 32767)
+// must not wrap around into the table.
+void TestLunarYears::timeBeyondTheCalendarKeepsLastResult_data()
+{
+    QTest::addColumn<TimePoint>("time");
+
+    const sys_days june1975{1975y / June / 1};
+    const local_days localJune1975{1975y / June / 1};
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double infinity = std::numeric_limits<double>::infinity();
+    // 65536 Gregorian years: a year number cut to 16 bits lands in 1975 again.
+    const days wrapsToSameYear{146097LL * 65536 / 400};
+
+    QTest::newRow("last day of days") << at(sys_days{days::max()});
+    QTest::newRow("first day of days") << at(sys_days{days::min()});
+    QTest::newRow("2^32 days after 1975-06-01") << at(june1975 + days{1LL << 32});
+    QTest::newRow("2^32 days before 1975-06-01") << at(june1975 - days{1LL << 32});
+    QTest::newRow("65536 years after 1975-06-01") << at(june1975 + wrapsToSameYear);
+    QTest::newRow("65536 years before 1975-06-01") << at(june1975 - wrapsToSameYear);
+    QTest::newRow("65541 years after 1970, in years") << at(sys_time<years>{years{65541}});
+    QTest::newRow("local, 2^32 days after 1975-06-01") << at(localJune1975 + days{1LL << 32});
+    QTest::newRow("local, last day of days") << at(local_days{days::max()});
+    QTest::newRow("last second") << at(sys_seconds{seconds::max()});
+    QTest::newRow("first nanosecond") << at(sys_time<nanoseconds>{nanoseconds::min()});
+    QTest::newRow("day after the calendar's last")
+        << at(sys_days{year::max() / December / 31} + days{1});
+    QTest::newRow("day before the calendar's first")
+        << at(sys_days{year::min() / January / 1} - days{1});
+    QTest::newRow("calendar's last day") << at(sys_days{year::max() / December / 31});
+    QTest::newRow("calendar's last second")
+        << at(sys_days{year::max() / December / 31} + seconds{86399});
+    QTest::newRow("calendar's first day") << at(local_days{year::min() / January / 1});
+    QTest::newRow("NaN seconds") << at(sys_time<duration<double>>{duration<double>{nan}});
+    QTest::newRow("infinite seconds") << at(sys_time<duration<double>>{duration<double>{infinity}});
+    QTest::newRow("minus infinite seconds")
+        << at(local_time<duration<double>>{duration<double>{-infinity}});
+}
+
+void TestLunarYears::timeBeyondTheCalendarKeepsLastResult()
+{
+    QFETCH(TimePoint, time);
+
+    // Twice with different kept results, so that a wrapped day that happens
+    // to give the first one cannot pass.
+    QCOMPARE(q(mjz::GetJapaneseZodiacSign(ymd(1975, 6, 1))), QStringLiteral("Rabbit"));
+    QCOMPARE(q(mjz::GetJapaneseElement(ymd(1975, 6, 1))), QStringLiteral("Wood"));
+    QCOMPARE(q(time.sign()), QStringLiteral("Rabbit"));
+    QCOMPARE(q(time.element()), QStringLiteral("Wood"));
+
+    QCOMPARE(q(mjz::GetJapaneseZodiacSign(ymd(1990, 5, 5))), QStringLiteral("Horse"));
+    QCOMPARE(q(mjz::GetJapaneseElement(ymd(1990, 5, 5))), QStringLiteral("Metal"));
+    QCOMPARE(q(time.sign()), QStringLiteral("Horse"));
+    QCOMPARE(q(time.element()), QStringLiteral("Metal"));
 }
 
 void TestLunarYears::eachOperationKeepsItsOwnResult()

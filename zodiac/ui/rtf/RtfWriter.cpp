@@ -76,6 +76,13 @@ bool isUnicodeScalar(char32_t c)
     return c <= 0x10FFFF && (c < 0xD800 || c > 0xDFFF);
 }
 
+// U+FDD0 to U+FDEF and the last two code points of every plane are reserved
+// for a program's internal use; readers disagree on keeping or dropping them.
+bool isNoncharacter(char32_t c)
+{
+    return (c >= 0xFDD0 && c <= 0xFDEF) || (c & 0xFFFE) == 0xFFFE;
+}
+
 // Writes one character that is not a line break: ASCII as itself (with the
 // three RTF specials escaped), everything else as UTF-16 \u escapes.
 void writeCharacter(char32_t c, RtfStream &out)
@@ -89,7 +96,7 @@ void writeCharacter(char32_t c, RtfStream &out)
     } else if (c < 0x7F) {
         out.text(static_cast<char>(c));
     } else {
-        if (!isUnicodeScalar(c))
+        if (!isUnicodeScalar(c) || isNoncharacter(c))
             c = replacementCharacter;
         if (c < 0x10000) {
             out.unicodeUnit(static_cast<char16_t>(c));

@@ -20,8 +20,9 @@ struct Colour {
 // code points (QString::toStdU32String() gives it), so every element is one
 // character: line breaks and control characters are recognised element by
 // element and the writer splits characters beyond the BMP into surrogates
-// itself. Invalid code points (surrogates, values above U+10FFFF) are written
-// as U+FFFD.
+// itself. Invalid code points (surrogates, values above U+10FFFF) and
+// noncharacters (U+FDD0 to U+FDEF, U+xFFFE and U+xFFFF) are written as U+FFFD,
+// so that every reader sees the same text.
 struct Run {
     std::u32string text;
     bool bold = false;

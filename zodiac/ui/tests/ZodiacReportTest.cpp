@@ -19,8 +19,10 @@
 #include "modRTB.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -29,6 +31,8 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -41,7 +45,13 @@
 #include <memory>
 #include <optional>
 
+#include <cerrno>
+
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 using namespace sorabana;
 using sorabana::test::BirthDate;
@@ -192,24 +202,82 @@ bool writeFile(const QString &path, const QByteArray &contents)
     return file.open(QIODevice::WriteOnly) && file.write(contents) == contents.size();
 }
 
-// The text of a PDF, without the page numbers a printed document carries at
-// the foot of each page, all runs of white space as one blank, and ligatures
-// such as "ﬁ" as their letters (compatibility normal form).
+// Runs a poppler tool and returns what it writes, or nothing when it fails.
+std::optional<QByteArray> poppler(const QString &tool, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(tool, arguments);
+    if (!process.waitForFinished(60'000) || process.exitStatus() != QProcess::NormalExit
+        || process.exitCode() != 0)
+        return std::nullopt;
+    return process.readAllStandardOutput();
+}
+
+// The text of a PDF, all runs of white space as one blank and ligatures such
+// as "ﬁ" as their letters (compatibility normal form). Anything printed
+// beside the report (a page number at the foot, say) stays in.
 QString pdfText(const QString &path)
 {
-    QProcess pdftotext;
-    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), path,
-                                                 QStringLiteral("-")});
-    if (!pdftotext.waitForFinished(60'000) || pdftotext.exitCode() != 0)
+    const auto text = poppler(QStringLiteral("pdftotext"),
+                              {QStringLiteral("-enc"), QStringLiteral("UTF-8"), path, QStringLiteral("-")});
+    if (!text)
         return QStringLiteral("(pdftotext failed)");
-    QStringList pages = QString::fromUtf8(pdftotext.readAllStandardOutput()).split(QLatin1Char('\f'));
-    for (qsizetype i = 0; i < pages.size(); ++i) {
-        QStringList lines = pages[i].trimmed().split(QLatin1Char('\n'));
-        if (!lines.isEmpty() && lines.last().trimmed() == QString::number(i + 1))
-            lines.removeLast();
-        pages[i] = lines.join(QLatin1Char('\n'));
-    }
-    return pages.join(QLatin1Char(' ')).normalized(QString::NormalizationForm_KC).simplified();
+    return QString::fromUtf8(*text).normalized(QString::NormalizationForm_KC).simplified();
+}
+
+int pdfPageCount(const QString &path)
+{
+    const auto info = poppler(QStringLiteral("pdfinfo"), {path});
+    static const QRegularExpression pages(QStringLiteral("^Pages:\\s+(\\d+)$"),
+                                          QRegularExpression::MultilineOption);
+    return info ? pages.match(QString::fromUtf8(*info)).captured(1).toInt() : 0;
+}
+
+// How a printed PDF looks: the colours its text is filled with, whether
+// anything other than text is drawn (an underline, say), and its fonts.
+struct PrintedLook {
+    QSet<QString> textColours;  // "#800000"
+    int shapes = 0;             // paths drawn on the pages, outside the glyphs
+    QStringList fonts;          // as pdffonts names them
+};
+
+QString hexColour(const QString &percentages)
+{
+    const QStringList parts = percentages.split(QLatin1Char(','));
+    if (parts.size() != 3)
+        return percentages;
+    QColor colour;
+    colour.setRgbF(parts[0].chopped(1).toFloat() / 100, parts[1].chopped(1).toFloat() / 100,
+                   parts[2].chopped(1).toFloat() / 100);
+    return colour.name();
+}
+
+std::optional<PrintedLook> printedLook(const QString &pdf)
+{
+    // pdftocairo draws each glyph as a use of a symbol defined once in <defs>;
+    // everything else a page draws is a path of its own.
+    const QString svgPath = pdf + QStringLiteral(".svg");
+    if (!poppler(QStringLiteral("pdftocairo"), {QStringLiteral("-svg"), pdf, svgPath}))
+        return std::nullopt;
+    QFile svgFile(svgPath);
+    if (!svgFile.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QString svg = QString::fromUtf8(svgFile.readAll());
+    svg.remove(QRegularExpression(QStringLiteral("<defs>.*?</defs>"),
+                                  QRegularExpression::DotMatchesEverythingOption));
+    PrintedLook look;
+    static const QRegularExpression glyphFill(QStringLiteral("<g style=\"fill:rgb\\(([^)]*)\\);[^\"]*\">\\s*<use"));
+    for (const QRegularExpressionMatch &match : glyphFill.globalMatch(svg))
+        look.textColours.insert(hexColour(match.captured(1)));
+    look.shapes = int(svg.count(QStringLiteral("<path")) + svg.count(QStringLiteral("<rect")));
+
+    const auto fonts = poppler(QStringLiteral("pdffonts"), {pdf});
+    if (!fonts)
+        return std::nullopt;
+    const QStringList lines = QString::fromUtf8(*fonts).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (qsizetype i = 2; i < lines.size(); ++i)  // after the heading and its rule
+        look.fonts << lines[i].section(QLatin1Char(' '), 0, 0);
+    return look;
 }
 
 // Lowers the largest file this process may write, for as long as it lives:
@@ -237,6 +305,73 @@ private:
     void (*previousHandler_)(int) = SIG_DFL;
     bool active_ = false;
 };
+
+// What stands in the way of a save.
+enum class Obstacle { None, ReadOnlyFolder, NoRoom };
+
+// Makes a folder refuse new files for as long as it lives: its permission
+// bits for an ordinary user; for root, whom permission bits do not stop, the
+// file system's immutable flag.
+class ReadOnlyFolder {
+public:
+    explicit ReadOnlyFolder(const QString &path) : path_(path)
+    {
+        if (::geteuid() != 0) {
+            active_ = QFile::setPermissions(path_, QFile::ReadOwner | QFile::ExeOwner);
+            reason_ = qt_error_string(EACCES);
+        } else {
+            active_ = setImmutable(true);
+            reason_ = qt_error_string(EPERM);
+        }
+    }
+    ~ReadOnlyFolder()
+    {
+        if (!active_)
+            return;
+        if (::geteuid() != 0)
+            QFile::setPermissions(path_, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        else
+            setImmutable(false);
+    }
+    ReadOnlyFolder(const ReadOnlyFolder &) = delete;
+    ReadOnlyFolder &operator=(const ReadOnlyFolder &) = delete;
+
+    bool active() const { return active_; }
+    QString reason() const { return reason_; }  // what the system says to a write in it
+
+private:
+    bool setImmutable(bool on)
+    {
+        const int fd = ::open(QFile::encodeName(path_).constData(), O_RDONLY | O_DIRECTORY);
+        if (fd < 0)
+            return false;
+        int flags = 0;
+        bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+        flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+        done = done && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+        ::close(fd);
+        return done;
+    }
+
+    QString path_;
+    QString reason_;
+    bool active_ = false;
+};
+
+// Every file and folder below `folder`, with its size.
+QStringList allEntries(const QDir &folder)
+{
+    QStringList entries;
+    QDirIterator it(folder.path(), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        entries << folder.relativeFilePath(it.filePath()) + QLatin1Char(' ')
+                       + QString::number(it.fileInfo().isDir() ? -1 : it.fileInfo().size());
+    }
+    entries.sort();
+    return entries;
+}
 
 // The text and the position, in `box`'s text area, of the middle of the first
 // place where `text` stands.
@@ -288,6 +423,8 @@ QList<QTextCharFormat> formatsIn(const QTextDocument *document)
 
 } // namespace
 
+Q_DECLARE_METATYPE(Obstacle)
+
 class ZodiacReportTest : public QObject {
     Q_OBJECT
 private slots:
@@ -305,8 +442,9 @@ private slots:
 
     void saveWritesTheReport_data();
     void saveWritesTheReport();
-    void failedSaveWritesNothing_data();
-    void failedSaveWritesNothing();
+    void cancelledSaveWritesNothingAndSaysNothing();
+    void failedSaveTellsWhyAndKeepsTheOldFile_data();
+    void failedSaveTellsWhyAndKeepsTheOldFile();
     void savedFileReadsBackInLibreOffice();
 
     void printing_data();
@@ -351,7 +489,14 @@ frmJapaneseZodiacSave *ZodiacReportTest::openReport(const QString &name, const B
     frmJapaneseZodiacMain *input = frmJapaneseZodiacMain::existing();
     if (!input)
         return nullptr;
-    test::typeName(input, name);
+    if (name.size() > 200) {  // a long text arrives as a user gives it: pasted
+        QGuiApplication::clipboard()->setText(name);
+        input->txtMaleName->setFocus();
+        input->txtMaleName->clear();
+        QTest::keySequence(input->txtMaleName, QKeySequence::Paste);
+    } else {
+        test::typeName(input, name);
+    }
     test::pickDate(input, date);
     QTest::mouseClick(input->cmdProceed, Qt::LeftButton);
     return pressPrint();
@@ -555,47 +700,108 @@ void ZodiacReportTest::saveWritesTheReport()
     QVERIFY(report->isVisible());
 }
 
-void ZodiacReportTest::failedSaveWritesNothing_data()
+void ZodiacReportTest::cancelledSaveWritesNothingAndSaysNothing()
 {
-    QTest::addColumn<bool>("cancel");
-    QTest::addColumn<QString>("chosen");
-    QTest::addColumn<bool>("writeFails");
-    QTest::newRow("cancel") << true << QString() << false;
-    QTest::newRow("folder missing") << false << "missing/report" << false;
-    QTest::newRow("chosen name is a folder") << false << "folder.rtf" << false;
-    QTest::newRow("write fails over an existing file") << false << "kept.rtf" << true;
-}
-
-void ZodiacReportTest::failedSaveWritesNothing()
-{
-    QFETCH(bool, cancel);
-    QFETCH(QString, chosen);
-    QFETCH(bool, writeFails);
     const QByteArray kept("{\\rtf1 an earlier report}");
     QVERIFY(writeFile(dir_->filePath(QStringLiteral("kept.rtf")), kept));
-    QVERIFY(QDir(dir_->path()).mkdir(QStringLiteral("folder.rtf")));
-    const QStringList entriesBefore = QDir(dir_->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
     frmJapaneseZodiacSave *report = openReport(QStringLiteral("Aiko"));
     QVERIFY(report);
-    if (!cancel)
-        fake_->saveFileName = dir_->filePath(chosen);
+    fake_->saveFileName.reset();
 
+    QTest::mouseClick(report->cmdSave, Qt::LeftButton);
+
+    QCOMPARE(fake_->saveRequests.size(), 1);
+    QCOMPARE(QDir(dir_->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+             QStringList{"kept.rtf"});
+    QCOMPARE(contentsOf(dir_->filePath(QStringLiteral("kept.rtf"))), kept);
+    QVERIFY(fake_->messages.isEmpty());
+    QVERIFY(report->isVisible());
+}
+
+void ZodiacReportTest::failedSaveTellsWhyAndKeepsTheOldFile_data()
+{
+    QTest::addColumn<QString>("chosen");   // typed in the save dialog, below the test folder
+    QTest::addColumn<QString>("written");  // the file the report goes to
+    QTest::addColumn<Obstacle>("obstacle");
+    QTest::addColumn<QString>("reason");   // what the system says
+    const QString missing = qt_error_string(ENOENT);
+    const QString tooLarge = qt_error_string(EFBIG);
+    QTest::newRow("folder missing") << "missing/report" << "missing/report.rtf" << Obstacle::None << missing;
+    QTest::newRow("folder missing, name with extension")
+        << "missing/deeper/kept.rtf" << "missing/deeper/kept.rtf" << Obstacle::None << missing;
+    QTest::newRow("a file stands where the folder should") << "kept.rtf/report" << "kept.rtf/report.rtf"
+                                                            << Obstacle::None << qt_error_string(ENOTDIR);
+    QTest::newRow("chosen name is a folder") << "folder.rtf" << "folder.rtf" << Obstacle::None
+                                             << QStringLiteral("Filename refers to a directory");
+    QTest::newRow("read-only folder, new file") << "locked/report" << "locked/report.rtf"
+                                                << Obstacle::ReadOnlyFolder << QString();
+    QTest::newRow("read-only folder, over an existing file")
+        << "locked/kept.rtf" << "locked/kept.rtf" << Obstacle::ReadOnlyFolder << QString();
+    // No room for the whole report, as on a full disk: the write fails part way.
+    QTest::newRow("no room, new file") << "report" << "report.rtf" << Obstacle::NoRoom << tooLarge;
+    QTest::newRow("no room, over an existing file") << "kept" << "kept.rtf" << Obstacle::NoRoom << tooLarge;
+}
+
+void ZodiacReportTest::failedSaveTellsWhyAndKeepsTheOldFile()
+{
+    QFETCH(QString, chosen);
+    QFETCH(QString, written);
+    QFETCH(Obstacle, obstacle);
+    QFETCH(QString, reason);
+    const QByteArray kept("{\\rtf1 an earlier report}");
+    const QDir folder(dir_->path());
+    QVERIFY(writeFile(folder.filePath(QStringLiteral("kept.rtf")), kept));
+    QVERIFY(folder.mkdir(QStringLiteral("folder.rtf")));
+    QVERIFY(folder.mkdir(QStringLiteral("locked")));
+    QVERIFY(writeFile(folder.filePath(QStringLiteral("locked/kept.rtf")), kept));
+    frmJapaneseZodiacSave *report = openReport(QStringLiteral("Aiko"));
+    QVERIFY(report);
+    fake_->saveFileName = folder.filePath(chosen);
+
+    std::optional<ReadOnlyFolder> locked;
+    if (obstacle == Obstacle::ReadOnlyFolder) {
+        locked.emplace(folder.filePath(QStringLiteral("locked")));
+        if (!locked->active())
+            QSKIP("cannot make a folder read-only here (as root, setting the immutable flag needs "
+                  "CAP_LINUX_IMMUTABLE and a file system that has the flag)");
+        reason = locked->reason();
+    }
+    const auto entriesBefore = allEntries(folder);
     {
         // The report (over two kilobytes) cannot be written whole under this limit.
         std::optional<FileSizeLimit> limit;
-        if (writeFails) {
+        if (obstacle == Obstacle::NoRoom) {
             limit.emplace(1000);
             QVERIFY(limit->active());
         }
         QTest::mouseClick(report->cmdSave, Qt::LeftButton);
     }
+    locked.reset();
 
-    QCOMPARE(fake_->saveRequests.size(), 1);
-    QCOMPARE(QDir(dir_->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), entriesBefore);
-    QVERIFY(QDir(dir_->filePath(QStringLiteral("folder.rtf"))).isEmpty());
-    QCOMPARE(contentsOf(dir_->filePath(QStringLiteral("kept.rtf"))), kept);
-    QVERIFY(fake_->messages.isEmpty());
+    // Nothing written, nothing left behind, the earlier files whole.
+    QCOMPARE(allEntries(folder), entriesBefore);
+    QCOMPARE(contentsOf(folder.filePath(QStringLiteral("kept.rtf"))), kept);
+    QCOMPARE(contentsOf(folder.filePath(QStringLiteral("locked/kept.rtf"))), kept);
+    QVERIFY(QDir(folder.filePath(QStringLiteral("folder.rtf"))).isEmpty());
+    // The user hears which file failed and why.
+    QCOMPARE(fake_->messages.size(), 1);
+    const Message &message = fake_->messages[0].message;
+    QCOMPARE(message.icon, MessageIcon::Critical);
+    QCOMPARE(message.buttons, MessageButtons::Ok);
+    QCOMPARE(message.title, QStringLiteral("Sorabana"));
+    QCOMPARE(message.text, QStringLiteral("The report could not be saved as\r%1\r\r%2")
+                               .arg(QDir::toNativeSeparators(folder.filePath(written)), reason));
+    QCOMPARE(fake_->messages[0].parent, report);
     QVERIFY(report->isVisible());
+
+    // Once the way is clear, the same choice saves.
+    if (obstacle != Obstacle::None) {
+        fake_->messages.clear();
+        QTest::mouseClick(report->cmdSave, Qt::LeftButton);
+        QVERIFY(fake_->messages.isEmpty());
+        QVERIFY(contentsOf(folder.filePath(written)).startsWith("{\\rtf1"));
+        QVERIFY(contentsOf(folder.filePath(written)) != kept);
+    }
 }
 
 void ZodiacReportTest::savedFileReadsBackInLibreOffice()
@@ -620,23 +826,30 @@ void ZodiacReportTest::savedFileReadsBackInLibreOffice()
 
 void ZodiacReportTest::printing_data()
 {
+    QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("select");
     QTest::addColumn<bool>("cancel");
     QTest::addColumn<bool>("selectionOnly");
     QTest::addColumn<bool>("printsSelection");
-    QTest::newRow("whole report") << false << false << false << false;
-    QTest::newRow("selection chosen") << true << false << true << true;
-    QTest::newRow("selection present, all chosen") << true << false << false << false;
-    QTest::newRow("cancel") << true << true << true << false;
+    QTest::newRow("whole report") << "Aiko" << false << false << false << false;
+    QTest::newRow("selection chosen") << "Aiko" << true << false << true << true;
+    QTest::newRow("selection present, all chosen") << "Aiko" << true << false << false << false;
+    QTest::newRow("cancel") << "Aiko" << true << true << true << false;
+    // The box shows the address as a link; the paper shows the report as saved.
+    QTest::newRow("name is a web address") << "www.example.org" << false << false << false << false;
+    // Page after page, nothing lost or added where one ends.
+    QTest::newRow("several pages") << QStringLiteral("Aiko Tanaka ").repeated(1500).trimmed() << false
+                                   << false << false << false;
 }
 
 void ZodiacReportTest::printing()
 {
+    QFETCH(QString, name);
     QFETCH(bool, select);
     QFETCH(bool, cancel);
     QFETCH(bool, selectionOnly);
     QFETCH(bool, printsSelection);
-    frmJapaneseZodiacSave *report = openReport(QStringLiteral("Aiko"));
+    frmJapaneseZodiacSave *report = openReport(name);
     QVERIFY(report);
     const QString selection = QStringLiteral("Date of Birth: 1 January 1936");
     if (select)  // as a drag over those words would
@@ -654,9 +867,22 @@ void ZodiacReportTest::printing()
         QVERIFY(!QFile::exists(pdf));
         return;
     }
-    const QString expected = printsSelection ? selection : plainText(ratFireReport(QStringLiteral("Aiko")));
+    // The report's text and nothing else: no page numbers.
+    const QString expected = printsSelection ? selection : plainText(ratFireReport(name));
     QCOMPARE(pdfText(pdf), expected.normalized(QString::NormalizationForm_KC).simplified());
+    if (name.size() > 10'000)
+        QVERIFY(pdfPageCount(pdf) >= 3);
+    // Its colours and bold, and no line drawn under a link.
+    const std::optional<PrintedLook> look = printedLook(pdf);
+    QVERIFY(look);
+    QCOMPARE(look->textColours, (QSet<QString>{kDarkRed.name(), kDarkBlue.name()}));
+    QCOMPARE(look->shapes, 0);
+    QCOMPARE(look->fonts.size(), 2);
+    QCOMPARE(look->fonts.filter(QStringLiteral("Bold")).size(), 1);
     QVERIFY(fake_->messages.isEmpty());
+    // The box on screen keeps its link marks.
+    if (name.startsWith(QStringLiteral("www.")))
+        QCOMPARE(linksIn(report->RTB->document()), QStringList{name});
 }
 
 void ZodiacReportTest::typedWebAddressBecomesALink_data()

@@ -3,6 +3,7 @@
 // reading, then Back, Exit and the menus.
 
 #include "ClickLabel.h"
+#include "Controls.h"
 #include "FakePlatform.h"
 #include "ZodiacDriver.h"
 #include "Look.h"
@@ -11,12 +12,17 @@
 #include "frmMDI.h"
 #include "modJapaneseZodiac.h"
 
+#include <QAbstractItemView>
+#include <QAccessible>
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMdiArea>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -60,12 +66,24 @@ private slots:
     void nameIsTrimmedOfBlanksOnly_data();
     void nameIsTrimmedOfBlanksOnly();
     void birthDateText();
+    void longPastedNameIsKeptWhole();
     void backThenASecondReadingReplacesEverything();
     void exitLeavesTheInputHiddenAndStartsAfreshNextTime();
     void inputExitAndCloseBringTheWelcomeBack_data();
     void inputExitAndCloseBringTheWelcomeBack();
     void menuCommandsBehaveAsTheButtons();
     void enterAsksForTheReadingAndEscGoesBack();
+    void enterInAnOpenListPicksTheItemOnly_data();
+    void enterInAnOpenListPicksTheItemOnly();
+    void enterOnAFocusedLinkOpensOnlyThatLink_data();
+    void enterOnAFocusedLinkOpensOnlyThatLink();
+    void typedNameShowsLiterallyInTheCaption_data();
+    void typedNameShowsLiterallyInTheCaption();
+    void coBrandCaptionShowsOneAmpersand();
+    void valueLabelsAreReadByTheirText_data();
+    void valueLabelsAreReadByTheirText();
+    void everyControlIsReachableOnASmallScreen_data();
+    void everyControlIsReachableOnASmallScreen();
     void showJapaneseSignIgnoresUnknownNames();
     void valueBoxesAreReadOnly();
     void sharedCommands_data();
@@ -291,6 +309,28 @@ void ZodiacWindowsTest::birthDateText()
     QCOMPARE(zodiac::ZodiacReading.Element, std::string("Metal"));
 }
 
+// The name has no length limit: a paste far beyond a line edit's default
+// 32,767 characters arrives whole and is read whole.
+void ZodiacWindowsTest::longPastedNameIsKeptWhole()
+{
+    frmJapaneseZodiacMain *input = chooseZodiac();
+    QVERIFY(input);
+    QString name;
+    for (int part = 0; name.size() < 100'000; ++part)
+        name += QStringLiteral("Aiko%1 ").arg(part);
+    name += QStringLiteral("end");
+    QGuiApplication::clipboard()->setText(name);
+    QTRY_COMPARE(QApplication::focusWidget(), input->txtMaleName);
+
+    QTest::keySequence(input->txtMaleName, QKeySequence::Paste);
+
+    QCOMPARE(input->txtMaleName->text().size(), name.size());
+    QCOMPARE(input->txtMaleName->text(), name);
+    QTest::mouseClick(input->cmdProceed, Qt::LeftButton);
+    QVERIFY(fake_->messages.isEmpty());
+    QCOMPARE(QString::fromStdString(zodiac::ZodiacReading.Name), name);
+}
+
 void ZodiacWindowsTest::backThenASecondReadingReplacesEverything()
 {
     QPointer<frmJapaneseZodiacDisplay> first = readingFor(QStringLiteral("Aiko"), {1, "January", 1936});
@@ -392,6 +432,181 @@ void ZodiacWindowsTest::enterAsksForTheReadingAndEscGoesBack()
     QTest::keyClick(display->cmdPrint, Qt::Key_Escape);
     QVERIFY(input->isVisible());
     QTRY_VERIFY(!display);
+}
+
+void ZodiacWindowsTest::enterInAnOpenListPicksTheItemOnly_data()
+{
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<int>("openKey");
+    QTest::addColumn<int>("openModifiers");
+    QTest::addColumn<QString>("picked");
+    QTest::newRow("month, Alt+Down") << "cboMaleMonth" << int(Qt::Key_Down) << int(Qt::AltModifier) << "July";
+    QTest::newRow("month, F4") << "cboMaleMonth" << int(Qt::Key_F4) << int(Qt::NoModifier) << "July";
+    QTest::newRow("day, F4") << "CboMaleDate" << int(Qt::Key_F4) << int(Qt::NoModifier) << "7";
+    QTest::newRow("year, Alt+Down") << "cboMaleYear" << int(Qt::Key_Down) << int(Qt::AltModifier) << "1942";
+}
+
+void ZodiacWindowsTest::enterInAnOpenListPicksTheItemOnly()
+{
+    QFETCH(QString, list);
+    QFETCH(int, openKey);
+    QFETCH(int, openModifiers);
+    QFETCH(QString, picked);
+    frmJapaneseZodiacMain *input = chooseZodiac();
+    QTest::keyClicks(input->txtMaleName, QStringLiteral("Hana"));
+    auto *box = input->findChild<QComboBox *>(list);
+    box->setFocus(Qt::TabFocusReason);
+
+    QTest::keyClick(box, Qt::Key(openKey), Qt::KeyboardModifiers(openModifiers));
+    QTRY_VERIFY(box->view()->isVisible());
+    for (int step = 0; step < 6; ++step)
+        QTest::keyClick(box->view(), Qt::Key_Down);
+    QTest::keyClick(box->view(), Qt::Key_Return);
+
+    QTRY_VERIFY(!box->view()->isVisible());
+    QCOMPARE(box->currentText(), picked);
+    QVERIFY(!frmJapaneseZodiacDisplay::existing());
+    QVERIFY(input->isVisible());
+    QVERIFY(fake_->messages.isEmpty());
+
+    // With the list closed, Enter asks for the reading of the picked date.
+    QTest::keyClick(box, Qt::Key_Return);
+    QVERIFY(frmJapaneseZodiacDisplay::existing());
+    QVERIFY(zodiac::ZodiacReading.BirthDate.find(picked.toStdString()) != std::string::npos);
+}
+
+void ZodiacWindowsTest::enterOnAFocusedLinkOpensOnlyThatLink_data()
+{
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("page");
+    QTest::newRow("forum, Enter") << "Label1" << int(Qt::Key_Return) << "home-page";
+    QTest::newRow("visit, keypad Enter") << "Label2" << int(Qt::Key_Enter) << "home-page";
+    QTest::newRow("fully branded, Space") << "lblFullBrand" << int(Qt::Key_Space) << "fully-branded";
+}
+
+void ZodiacWindowsTest::enterOnAFocusedLinkOpensOnlyThatLink()
+{
+    QFETCH(QString, link);
+    QFETCH(int, key);
+    QFETCH(QString, page);
+    frmJapaneseZodiacMain *input = chooseZodiac();
+    QTest::keyClicks(input->txtMaleName, QStringLiteral("Hana"));
+    auto *label = input->findChild<LinkLabel *>(link);
+    label->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(label, Qt::Key(key));
+    QCOMPARE(fake_->openedAddresses(),
+             QStringList{QStringLiteral("https://www.kumoya.com/sorabana/ssd.php?page=") + page});
+    QVERIFY(!frmJapaneseZodiacDisplay::existing());
+    QVERIFY(input->isVisible());
+}
+
+void ZodiacWindowsTest::typedNameShowsLiterallyInTheCaption_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("ampersands") << "AT&T Tom & Jerry";
+    QTest::newRow("double ampersand") << "Rock && Roll";
+    QTest::newRow("trailing ampersand") << "Ken&";
+}
+
+void ZodiacWindowsTest::typedNameShowsLiterallyInTheCaption()
+{
+    QFETCH(QString, name);
+    frmJapaneseZodiacDisplay *display = readingFor(name, {1, "January", 1936});
+    const QString expected = name + QStringLiteral("'s Characteristic");
+    // What the frame draws: its caption with access-key marks resolved.
+    QCOMPARE(withoutAccessKeys(display->Framale->title()), expected);
+    QVERIFY(QKeySequence::mnemonic(display->Framale->title()).isEmpty());
+    QCOMPARE(display->Framale->accessibleName(), expected);
+}
+
+void ZodiacWindowsTest::coBrandCaptionShowsOneAmpersand()
+{
+    frmJapaneseZodiacDisplay *display = readingFor(QStringLiteral("Aiko"), {1, "January", 1936});
+    for (ProgramWindow *window : {static_cast<ProgramWindow *>(frmJapaneseZodiacMain::existing()),
+                                  static_cast<ProgramWindow *>(display)}) {
+        auto *coBrand = window->findChild<QLabel *>(QStringLiteral("lblCobrand"));
+        QVERIFY(coBrand->text().contains(QStringLiteral("Put your site's name &  link here.")));
+        QVERIFY(!coBrand->text().contains(QStringLiteral("&&")));
+        QCOMPARE(coBrand->accessibleName(), coBrand->text());
+    }
+}
+
+void ZodiacWindowsTest::valueLabelsAreReadByTheirText_data()
+{
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("sign") << "lblMaleChinesesign" << "Rat" << "English Name";
+    QTest::newRow("Japanese name") << "lblJapaneseSign" << "Nezumi" << "Japanese Sign";
+    QTest::newRow("element") << "lblMaleChineseElements" << "Fire" << "Japanese Element";
+}
+
+void ZodiacWindowsTest::valueLabelsAreReadByTheirText()
+{
+    QFETCH(QString, label);
+    QFETCH(QString, value);
+    QFETCH(QString, caption);
+    frmJapaneseZodiacDisplay *display = readingFor(QStringLiteral("Aiko"), {1, "January", 1936});
+    auto *shown = display->findChild<QLabel *>(label);
+    QCOMPARE(shown->text(), value);
+    QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(shown);
+    QVERIFY(reader);
+    QCOMPARE(reader->text(QAccessible::Name), value);
+    QCOMPARE(reader->text(QAccessible::Description), caption);
+}
+
+void ZodiacWindowsTest::everyControlIsReachableOnASmallScreen_data()
+{
+    // The main window's size on a laptop screen, without the desktop's panel.
+    QTest::addColumn<QSize>("mainWindow");
+    QTest::newRow("1366x768") << QSize(1366, 700);
+    QTest::newRow("1280x720") << QSize(1280, 652);
+}
+
+void ZodiacWindowsTest::everyControlIsReachableOnASmallScreen()
+{
+    QFETCH(QSize, mainWindow);
+    main_->showNormal();
+    main_->resize(mainWindow);
+    QTRY_COMPARE(main_->size(), mainWindow);
+
+    frmJapaneseZodiacMain *input = chooseZodiac();
+    frmJapaneseZodiacDisplay *display = readingFor(QStringLiteral("Aiko"), {1, "January", 1936});
+    QVERIFY(display && display->isVisible());
+    QWidget *viewport = main_->mdiArea->viewport();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);  // the bands settle
+    QVERIFY(viewport->height() < display->height());  // the case that needs scrolling
+    // Tab round the result window: each control, once focused, is wholly in view.
+    QWidget *first = QApplication::focusWidget();
+    QVERIFY(display->isAncestorOf(first));
+    QSet<QWidget *> seen;
+    QStringList order;
+    for (QWidget *focused = first; !seen.contains(focused); focused = QApplication::focusWidget()) {
+        seen.insert(focused);
+        order << focused->objectName();
+        const QRect place(focused->mapTo(viewport, QPoint(0, 0)), focused->size());
+        QVERIFY2(viewport->rect().contains(place), qPrintable(focused->objectName()));
+        QTest::keyClick(focused, Qt::Key_Tab);
+    }
+    // In reading order: the panel from top to bottom, then the commands.
+    const QStringList panel{"txtMaleRulingPlanet", "txtMaleWesternZodiacSign", "txtMalePositiveTraits",
+                            "txtMaleNegativeTraits", "txtMaleGemStone", "txtMaleLuckycolour",
+                            "txtMaleEnergy", "txtMaleLuckySeasons", "txtMaleLuckyMonth",
+                            "txtMaleLuckyNumber", "txtMaleMostCompatibleSign",
+                            "txtMAleLeastCompatibleSign", "txtMaleFamousPersonBorn",
+                            "txtMaleElementDescription", "cmdBack", "cmdPrint", "cmdExit"};
+    const qsizetype start = order.indexOf(panel.first());
+    QVERIFY(start >= 0);
+    QCOMPARE(order.mid(start, panel.size()), panel);
+
+    // Back, by keyboard, brings the entries; they are reachable as well.
+    display->cmdBack->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(display->cmdBack, Qt::Key_Space);
+    QVERIFY(input->isVisible());
+    input->cmdProceed->setFocus(Qt::TabFocusReason);
+    const QRect button(input->cmdProceed->mapTo(viewport, QPoint(0, 0)), input->cmdProceed->size());
+    QVERIFY(viewport->rect().contains(button));
 }
 
 void ZodiacWindowsTest::showJapaneseSignIgnoresUnknownNames()

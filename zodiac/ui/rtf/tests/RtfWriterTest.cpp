@@ -118,6 +118,21 @@ void RtfWriterTest::writesDocument_data()
     QTest::newRow("invalid code points replaced")
         << plainText(std::u32string{char32_t(0xD800), char32_t(0x110000)})
         << verdanaRtf(blackTable, R"(\cf1\u-3?\u-3?)");
+    // Noncharacters: one reader keeps them, another drops them, so the file
+    // holds U+FFFD instead (one \u, also beyond the BMP). Their neighbours stay.
+    const std::pair<char32_t, const char *> characters[] = {
+        {0xFDCF, R"(\u-561?)"}, {0xFDD0, R"(\u-3?)"}, {0xFDE7, R"(\u-3?)"},
+        {0xFDEF, R"(\u-3?)"},   {0xFDF0, R"(\u-528?)"}, {0xFFFC, R"(\u-4?)"},
+        {0xFFFD, R"(\u-3?)"},   {0xFFFE, R"(\u-3?)"},  {0xFFFF, R"(\u-3?)"},
+        {0x1FFFD, R"(\u-10177?\u-8195?)"}, {0x1FFFE, R"(\u-3?)"}, {0x1FFFF, R"(\u-3?)"},
+        {0x20000, R"(\u-10176?\u-9216?)"}, {0xEFFFE, R"(\u-3?)"}, {0xEFFFF, R"(\u-3?)"},
+        {0x10FFFD, R"(\u-9217?\u-8195?)"}, {0x10FFFE, R"(\u-3?)"}, {0x10FFFF, R"(\u-3?)"},
+    };
+    for (const auto &[character, written] : characters) {
+        QTest::addRow("U+%04X", unsigned(character))
+            << plainText(std::u32string{U'a', character, U'b'})
+            << verdanaRtf(blackTable, QByteArray(R"(\cf1 a)" + QByteArray(written) + "b").constData());
+    }
 
     QTest::newRow("space after control word")
         << plainText(U" x") << verdanaRtf(blackTable, R"(\cf1  x)");
@@ -155,6 +170,8 @@ void RtfWriterTest::writesFontTableAndSize_data()
                                     << emptyDocumentRtf(R"(\u-211?\u-205? \u26126?\u26397?)", "24");
     QTest::newRow("malformed UTF-8 replaced")
         << QByteArray("\xff" "A\xe6\x97") << 12.0 << emptyDocumentRtf(R"(\u-3?A\u-3?\u-3?)", "24");
+    QTest::newRow("noncharacter in the name replaced")
+        << QByteArray("Font\xEF\xBF\xBE") << 12.0 << emptyDocumentRtf(" Font\\u-3?", "24");
     QTest::newRow("empty name") << QByteArray() << 12.0 << emptyDocumentRtf("", "24");
     QTest::newRow("zero size falls back to 12 point") << QByteArray("Arial") << 0.0 << emptyDocumentRtf(" Arial", "24");
     QTest::newRow("NaN size falls back to 12 point")

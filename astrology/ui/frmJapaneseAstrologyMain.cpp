@@ -1,0 +1,217 @@
+#include "frmJapaneseAstrologyMain.h"
+
+#include "CharacterFilter.h"
+#include "ClickLabel.h"
+#include "Controls.h"
+#include "Look.h"
+#include "Pictures.h"
+#include "Platform.h"
+#include "frmJapaneseAstrologyDisplay.h"
+#include "frmMDI.h"
+#include "modJapaneseAstrology.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+
+using namespace sorabana;
+namespace astrology = modJapaneseAstrology;
+
+namespace {
+
+QComboBox *dropDownList(QWidget *parent, const QString &name, const QString &accessibleName,
+                        const QRect &geometry)
+{
+    auto *list = new QComboBox(parent);
+    nameControl(list, name, accessibleName);
+    list->setGeometry(geometry);
+    list->setEditable(false);
+    list->setFont(verdana(8.25));
+    QPalette palette = list->palette();
+    for (QPalette::ColorRole role : {QPalette::Button, QPalette::Base, QPalette::Window})
+        palette.setColor(role, colour::Navy);
+    for (QPalette::ColorRole role : {QPalette::ButtonText, QPalette::Text, QPalette::WindowText})
+        palette.setColor(role, colour::Orange);
+    list->setPalette(palette);
+    return list;
+}
+
+QLabel *captionLabel(QWidget *parent, const QString &name, const QString &text, int top)
+{
+    return makeLabel(parent, name, text, twipsRect(240, top, 1260, 255), verdana(8.25), colour::Cyan);
+}
+
+} // namespace
+
+frmJapaneseAstrologyMain::frmJapaneseAstrologyMain()
+    : ProgramWindow(QStringLiteral("frmJapaneseAstrologyMain"),
+                    QStringLiteral("Sorabana Japanese Astrology"), QSize(6915, 3870),
+                    OnClose::ShowWelcome)
+{
+    setBackground(client(), colour::Navy);
+    buildIntroduction();
+    buildEntries();
+    buildBottomBar();
+    buildMenus();
+    shared = modHelp::InstallSharedCommands(this, menuBar());
+
+    // Enter in the entries asks for the reading; an open list takes it first.
+    setDefaultButton(cmdProceed);
+
+    setTabOrder(txtName, cboSex);
+    setTabOrder(cboSex, cboBloodType);
+    setTabOrder(cboBloodType, cmdProceed);
+    setTabOrder(cmdProceed, cmdExit);
+
+    Form_Load();
+    finishLoading();
+}
+
+frmJapaneseAstrologyMain *frmJapaneseAstrologyMain::instance()
+{
+    return FormInstance<frmJapaneseAstrologyMain>::get();
+}
+
+frmJapaneseAstrologyMain *frmJapaneseAstrologyMain::existing()
+{
+    return FormInstance<frmJapaneseAstrologyMain>::existing();
+}
+
+void frmJapaneseAstrologyMain::buildIntroduction()
+{
+    Label61 = makeLinkLabel(client(), QStringLiteral("Label61"), modHelp::ForumBannerText,
+                            twipsRect(120, 45, 6675, 270), verdana(8.25), colour::Orange);
+    Label61->setAlignment(Qt::AlignCenter);
+
+    Label7 = makeLabel(client(), QStringLiteral("Label7"),
+                       QStringLiteral("Sorabana Japanese Astrology is based on matching personalities "
+                                      "with blood type. Enter your blood type and know more about "
+                                      "yourself."),
+                       twipsRect(120, 345, 6675, 720), verdana(8.25, true), colour::PaleYellow);
+    Label7->setWordWrap(true);
+    Label7->setAlignment(Qt::AlignCenter);
+}
+
+void frmJapaneseAstrologyMain::buildEntries()
+{
+    fraYourDetails = makeGroup(client(), QStringLiteral("fraYourDetails"),
+                               QStringLiteral("Enter Your Details"), twipsRect(120, 1095, 6675, 1575),
+                               colour::Navy, colour::LightYellow, verdana(8.25, true));
+
+    Label1 = captionLabel(fraYourDetails, QStringLiteral("Label1"), QStringLiteral("Name :-"), 375);
+    txtName = new QLineEdit(fraYourDetails);
+    nameControl(txtName, QStringLiteral("txtName"), QStringLiteral("Name"));
+    txtName->setGeometry(twipsRect(1560, 330, 4875, 315));
+    txtName->setFont(verdana(8.25));
+    setBackground(txtName, colour::Navy);
+    setTextColour(txtName, colour::Orange);
+    Label1->setBuddy(txtName);
+    // Letters only, shown as capitals, however the text arrives.
+    connect(CharacterFilter::install(txtName, &letterOrBlankInCapitals), &CharacterFilter::refused,
+            this, &frmJapaneseAstrologyMain::txtName_Refused);
+
+    Label2 = captionLabel(fraYourDetails, QStringLiteral("Label2"), QStringLiteral("Sex :-"), 810);
+    cboSex = dropDownList(fraYourDetails, QStringLiteral("cboSex"), QStringLiteral("Sex"),
+                          twipsRect(1560, 765, 1455, 315));
+    Label2->setBuddy(cboSex);
+
+    Label3 = captionLabel(fraYourDetails, QStringLiteral("Label3"), QStringLiteral("Blood Type :-"),
+                          1200);
+    cboBloodType = dropDownList(fraYourDetails, QStringLiteral("cboBloodType"),
+                                QStringLiteral("Blood Type"), twipsRect(1560, 1155, 1455, 315));
+    Label3->setBuddy(cboBloodType);
+
+    cmdProceed = makeButton(fraYourDetails, QStringLiteral("cmdProceed"),
+                            QStringLiteral("Test My Blood Type Traits"),
+                            twipsRect(3240, 765, 3195, 705), colour::LightGrey, verdana(8.25, true));
+    cmdProceed->setCursor(pointer(bloodTestPointerPath(), kBloodTestPointerHotSpot, devicePixelRatioF()));
+    connect(cmdProceed, &QPushButton::clicked, this, &frmJapaneseAstrologyMain::cmdProceed_Click);
+}
+
+void frmJapaneseAstrologyMain::buildBottomBar()
+{
+    const QRect brand = twipsRect(120, 2730, 5235, 1080);
+    lblCobrand = makeLinkLabel(client(), QStringLiteral("lblCobrand"), modHelp::CoBrandText, brand,
+                               verdana(8.25), colour::PaleYellow);
+    lblFullBrand = makeLinkLabel(client(), QStringLiteral("lblFullBrand"), modHelp::FullBrandText,
+                                 brand, verdana(8.25), colour::PaleYellow);
+    for (LinkLabel *label : {lblCobrand, lblFullBrand})
+        setBackground(label, colour::Navy);
+
+    cmdExit = makeButton(client(), QStringLiteral("cmdExit"), QStringLiteral("&Exit"),
+                         twipsRect(5520, 3075, 1275, 405), colour::LightGrey, verdana(8.25, true));
+    connect(cmdExit, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void frmJapaneseAstrologyMain::buildMenus()
+{
+    mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
+    mnuFile->setObjectName(QStringLiteral("mnuFile"));
+    mnuTesBloodType = mnuFile->addAction(QStringLiteral("Test My Blood Type Traits"));
+    mnuTesBloodType->setObjectName(QStringLiteral("mnuTesBloodType"));
+    connect(mnuTesBloodType, &QAction::triggered, this,
+            &frmJapaneseAstrologyMain::mnuTesBloodType_Click);
+    mnuExit = modHelp::AddExitItem(mnuFile, this);
+}
+
+void frmJapaneseAstrologyMain::Form_Load()
+{
+    cboSex->addItems({QStringLiteral("Male"), QStringLiteral("Female")});
+    for (std::string_view choice : astrology::BloodTypeChoices)
+        cboBloodType->addItem(QString::fromUtf8(choice.data(), qsizetype(choice.size())));
+    cboSex->setCurrentIndex(0);
+    cboBloodType->setCurrentIndex(0);
+}
+
+void frmJapaneseAstrologyMain::showEvent(QShowEvent *event)
+{
+    ProgramWindow::showEvent(event);
+    setEntryFocus();
+}
+
+void frmJapaneseAstrologyMain::setEntryFocus()
+{
+    txtName->setFocus();
+}
+
+void frmJapaneseAstrologyMain::txtName_Refused()
+{
+    platform().showMessage(this, {QStringLiteral("Please Enter only Letters"), MessageIcon::Information});
+}
+
+bool frmJapaneseAstrologyMain::ValidateUserName()
+{
+    // No trimming: a name of blanks is a name.
+    if (!txtName->text().isEmpty())
+        return true;
+    platform().showMessage(this, {QStringLiteral("Please Enter Your Name !"), MessageIcon::NoIcon});
+    txtName->setFocus();
+    return false;
+}
+
+void frmJapaneseAstrologyMain::cmdProceed_Click()
+{
+    if (!ValidateUserName())
+        return;
+    frmJapaneseAstrologyDisplay *display = frmJapaneseAstrologyDisplay::instance();
+    // Without a blood type chosen the result keeps what it showed before.
+    if (const std::optional<astrology::BloodTypeProfile> profile =
+            astrology::GetBloodTypeProfile(cboBloodType->currentIndex()))
+        display->showProfile(*profile);
+    display->showName(txtName->text());
+    hide();
+    display->show();
+    display->cmdBack->setFocus();
+    if (frmMDI *main = frmMDI::instance())
+        main->picMain->hide();
+}
+
+void frmJapaneseAstrologyMain::mnuTesBloodType_Click()
+{
+    cmdProceed_Click();
+}
