@@ -1,12 +1,16 @@
 // Soak: drives the real program windows offscreen for many cycles, as a user
 // would over a long session, and prints resident memory and heap in use.
-// Usage: sorabana_soak_bench [cycles=1000] [program ...]   (programs: zodiac)
+// Usage: sorabana_soak_bench [cycles=1000] [--plain-fusion] [program ...]
+//   programs: zodiac, astrology (all when none is named); --plain-fusion
+//   draws with Qt's Fusion style as it is, for comparison with the suite's.
 // Every cycle opens a program's input window from the main window, asks for
-// a reading, opens and closes the report every third cycle, goes Back and
-// closes the input window with Exit.
+// a reading, goes Back and closes the input window with Exit; the zodiac
+// also opens and closes its report every third cycle.
 
 #include "Look.h"
 #include "Programs.h"
+#include "frmJapaneseAstrologyDisplay.h"
+#include "frmJapaneseAstrologyMain.h"
 #include "frmJapaneseZodiacDisplay.h"
 #include "frmJapaneseZodiacMain.h"
 #include "frmJapaneseZodiacSave.h"
@@ -82,8 +86,31 @@ void zodiacCycle(frmMDI *main, int cycle)
     require(main->picMain->isVisible(), "Exit did not bring the welcome panel back");
 }
 
+void astrologyCycle(frmMDI *main, int cycle)
+{
+    static const QStringList names{QStringLiteral("Akiko"), QStringLiteral("Ben"),
+                                   QStringLiteral("Kenji")};
+    click(main->cmdSelectOption[frmMDI::Astrology]);
+    frmJapaneseAstrologyMain *input = frmJapaneseAstrologyMain::existing();
+    require(input && input->isVisible(), "the astrology input window did not open");
+    input->txtName->clear();
+    QTest::keyClicks(input->txtName, names.at(cycle % names.size()));
+    input->cboSex->setCurrentIndex(cycle % input->cboSex->count());
+    // Every blood type gets its turn.
+    input->cboBloodType->setCurrentIndex(cycle % input->cboBloodType->count());
+    click(input->cmdProceed);
+
+    frmJapaneseAstrologyDisplay *display = frmJapaneseAstrologyDisplay::existing();
+    require(display && display->isVisible(), "the astrology reading did not show");
+    click(display->cmdBack);
+    require(input->isVisible(), "Back did not bring the input window back");
+    click(input->cmdExit);
+    require(main->picMain->isVisible(), "Exit did not bring the welcome panel back");
+}
+
 struct Program {
     const char *name;
+    const char *steps;
     std::function<void(frmMDI *, int)> cycle;
 };
 
@@ -91,7 +118,8 @@ struct Program {
 const std::vector<Program> &programs()
 {
     static const std::vector<Program> all{
-        {"zodiac", zodiacCycle},
+        {"zodiac", "reading, report every third cycle, Back, Exit", zodiacCycle},
+        {"astrology", "reading, Back, Exit", astrologyCycle},
     };
     return all;
 }
@@ -134,12 +162,14 @@ int main(int argc, char *argv[])
     const QStringList arguments = QCoreApplication::arguments().mid(1);
     const int cycles = arguments.isEmpty() ? 1000 : arguments.first().toInt();
     if (cycles < 100) {
-        std::fprintf(stderr, "usage: sorabana_soak_bench [cycles >= 100] [program ...]\n");
+        std::fprintf(stderr, "usage: sorabana_soak_bench [cycles >= 100] [--plain-fusion] [program ...]\n");
         return 2;
     }
-    const QStringList chosen = arguments.mid(1);
-
-    sorabana::useSuiteStyle();  // as the program's start-up does
+    QStringList chosen = arguments.mid(1);
+    if (chosen.removeAll(QStringLiteral("--plain-fusion")) > 0)
+        QApplication::setStyle(QStringLiteral("Fusion"));
+    else
+        sorabana::useSuiteStyle();  // as the program's start-up does
     sorabana::RegisterPrograms();
     auto *main = new frmMDI;
     main->showMaximized();
@@ -148,8 +178,7 @@ int main(int argc, char *argv[])
     for (const Program &program : programs()) {
         if (!chosen.isEmpty() && !chosen.contains(QLatin1String(program.name)))
             continue;
-        std::printf("%s: %d cycles (reading, report every third, Back, Exit)\n", program.name,
-                    cycles);
+        std::printf("%s: %d cycles (%s)\n", program.name, cycles, program.steps);
         Memory atHundred{};
         for (int cycle = 1; cycle <= cycles; ++cycle) {
             program.cycle(main, cycle);
