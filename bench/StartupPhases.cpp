@@ -86,10 +86,13 @@ int main(int argc, char *argv[])
 
     struct Watcher : QObject {
         Phases *phases;
+        bool exposed = false;
         bool eventFilter(QObject *, QEvent *event) override
         {
-            if (event->type() == QEvent::Expose) {
+            if (event->type() == QEvent::Expose && !exposed) {
+                exposed = true;
                 phases->done("until first expose");
+                // The window paints while it handles the event.
                 QTimer::singleShot(0, qApp, [this] {
                     phases->done("first paint");
                     phases->total();
