@@ -13,6 +13,7 @@
 #include <QWindow>
 
 #include <functional>
+#include <utility>
 
 namespace sorabana {
 namespace {
@@ -43,7 +44,7 @@ void afterFirstFrame(QWidget *window, std::function<void()> work)
         {
             if (work && event->type() == QEvent::Expose
                 && static_cast<QWindow *>(watched)->isExposed()) {
-                QTimer::singleShot(0, qApp, std::move(work));
+                QTimer::singleShot(0, qApp, std::exchange(work, nullptr));
                 deleteLater();
             }
             return false;
