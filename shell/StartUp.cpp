@@ -12,6 +12,12 @@ namespace sorabana {
 
 bool StartUp()
 {
+    // The desktop matches the windows to the menu entry and its icon by the
+    // desktop file's name (Wayland) and by the window class (X11), which
+    // Qt takes from the application name.
+    QGuiApplication::setApplicationName(QStringLiteral("Sorabana"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("com.kumoya.Sorabana"));
+
     useSuiteStyle();
 
     if (!platform().acquireInstanceLock()) {
