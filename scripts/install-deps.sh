@@ -10,6 +10,8 @@ packages=(
     fonts-dejavu-core fonts-ipaexfont-gothic xdg-utils
     # test: a real X server, an RTF reader, a PDF reader, the sanitizer runtimes
     xvfb xauth libreoffice-writer-nogui poppler-utils
+    # test: the desktop-entry and AppStream validators, X window inspection
+    desktop-file-utils appstream x11-utils
     # benchmark: GNU time for peak memory
     time
 )

@@ -1,13 +1,67 @@
 #include "ClickLabel.h"
 
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
 namespace sorabana {
 
+namespace {
+
+// A label one can click with the keyboard is announced as a link, named by
+// the text it shows, with the press action a screen reader offers; one that
+// only answers the mouse stays text or a picture. The role follows the focus
+// policy at each question, as a reader may ask before the policy is set.
+class AccessibleClickLabel : public QAccessibleWidget {
+public:
+    explicit AccessibleClickLabel(ClickLabel *label) : QAccessibleWidget(label) {}
+
+    QAccessible::Role role() const override
+    {
+        if (operable())
+            return QAccessible::Link;
+        return label()->pixmap().isNull() ? QAccessible::StaticText : QAccessible::Graphic;
+    }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        QString text = QAccessibleWidget::text(kind);
+        if (kind == QAccessible::Name && text.isEmpty())
+            text = label()->text();
+        return text;
+    }
+
+    QStringList actionNames() const override
+    {
+        return operable() ? QStringList{pressAction()} : QStringList{};
+    }
+
+    void doAction(const QString &action) override
+    {
+        if (operable() && action == pressAction())
+            emit label()->clicked();
+    }
+
+private:
+    ClickLabel *label() const { return static_cast<ClickLabel *>(object()); }
+    bool operable() const { return label()->focusPolicy() != Qt::NoFocus; }
+};
+
+QAccessibleInterface *accessibleClickLabel(const QString &className, QObject *object)
+{
+    auto *label = qobject_cast<ClickLabel *>(object);
+    const bool ours = className == QLatin1String(ClickLabel::staticMetaObject.className())
+                      || className == QLatin1String(LinkLabel::staticMetaObject.className());
+    return ours && label ? new AccessibleClickLabel(label) : nullptr;
+}
+
+} // namespace
+
 ClickLabel::ClickLabel(QWidget *parent) : QLabel(parent)
 {
+    static const bool accessible = (QAccessible::installFactory(&accessibleClickLabel), true);
+    Q_UNUSED(accessible);
     setMouseTracking(true);
 }
 

@@ -16,6 +16,7 @@
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QImage>
+#include <QSvgGenerator>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -181,6 +182,25 @@ public:
     void writeSingle(const QString &name, QSize size, const Painting &paint)
     {
         save(name + ".png", render(size, 1, paint));
+    }
+
+    // NAME.svg: the drawing as vectors, `size` units wide and high, for the
+    // desktop's scalable icon. It is not a resource of the program.
+    void writeVector(const QString &name, QSize size, const QString &title, const Painting &paint)
+    {
+        const QString path = root_.filePath(name + ".svg");
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QSvgGenerator svg;
+        svg.setFileName(path);
+        svg.setSize(size);
+        svg.setViewBox(QRect(QPoint(0, 0), size));
+        svg.setTitle(title);
+        QPainter painter;
+        if (!painter.begin(&svg))
+            fail(QStringLiteral("cannot write %1").arg(path));
+        painter.setRenderHints(QPainter::Antialiasing);
+        paint(painter);
+        painter.end();
     }
 
     // Lists every written file under the prefix "/", so that a picture
@@ -680,14 +700,16 @@ void paintSuiteIcon(QPainter &p, int pixels)
     p.setBrush(sky);
     p.drawEllipse(c, radius, radius);
 
-    // A crescent moon, upper left.
+    // A crescent moon, upper left. Path subtraction flattens curves into a
+    // few straight pieces per unit, so it is done at a hundred times the size.
+    constexpr qreal fine = 100;
     QPainterPath moon;
-    moon.addEllipse(QPointF(9.5, 10), 4.6, 4.6);
+    moon.addEllipse(QPointF(9.5, 10) * fine, 4.6 * fine, 4.6 * fine);
     QPainterPath bite;
-    bite.addEllipse(QPointF(11.6, 8.6), 4.0, 4.0);
+    bite.addEllipse(QPointF(11.6, 8.6) * fine, 4.0 * fine, 4.0 * fine);
     p.setPen(Qt::NoPen);
     p.setBrush(kLightYellow);
-    p.drawPath(moon.subtracted(bite));
+    p.drawPath(QTransform::fromScale(1 / fine, 1 / fine).map(moon.subtracted(bite)));
 
     if (pixels >= 24) {
         drawSparkle(p, QPointF(17.5, 5.5), 1.7, kLightYellow);
@@ -868,6 +890,8 @@ void drawAll(PictureWriter &out, const Fonts &fonts)
         out.writeSingle(QStringLiteral("icons/hicolor/%1x%1/sorabana").arg(pixels), QSize(pixels, pixels),
                         [pixels](QPainter &p) { paintSuiteIcon(p, pixels); });
     }
+    out.writeVector(QStringLiteral("icons/hicolor/scalable/sorabana"), QSize(256, 256),
+                    QStringLiteral("Sorabana"), [](QPainter &p) { paintSuiteIcon(p, 256); });
     out.writeScaled(QStringLiteral("icons/zodiac"), QSize(32, 32),
                     [&fonts](QPainter &p) { paintZodiacIcon(p, fonts); });
     out.writeScaled(QStringLiteral("icons/astrology"), QSize(32, 32),

@@ -12,8 +12,9 @@ assets="$(dirname "$tools")"
 root="$(dirname "$assets")"
 build="${SORABANA_PICTURES_BUILD:-$root/build-pictures}"
 
-# The fonts the drawings are made from (see assets/README.md).
-fonts=(fonts-dejavu-core fonts-dejavu-extra fonts-ipaexfont-mincho fonts-ipaexfont-gothic)
+# The fonts the drawings are made from (see assets/README.md), and Qt SVG
+# for the scalable icon.
+fonts=(fonts-dejavu-core fonts-dejavu-extra fonts-ipaexfont-mincho fonts-ipaexfont-gothic qt6-svg-dev)
 missing=()
 for package in "${fonts[@]}"; do
     if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then

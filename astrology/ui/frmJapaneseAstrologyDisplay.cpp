@@ -159,6 +159,7 @@ void frmJapaneseAstrologyDisplay::cmdBack_Click()
     if (input)
         input->show();
     close();
+    modHelp::HideReferAFriendWindow();
     if (frmMDI *main = frmMDI::instance())
         main->picMain->hide();
     if (input)

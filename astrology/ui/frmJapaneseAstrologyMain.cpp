@@ -205,6 +205,7 @@ void frmJapaneseAstrologyMain::cmdProceed_Click()
         display->showProfile(*profile);
     display->showName(txtName->text());
     hide();
+    modHelp::HideReferAFriendWindow();
     display->show();
     display->cmdBack->setFocus();
     if (frmMDI *main = frmMDI::instance())

@@ -7,6 +7,7 @@
 #include "frmMDI.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QTest>
 
 using namespace sorabana;
@@ -17,6 +18,7 @@ class StartUpTest : public QObject {
 private slots:
     void secondInstanceIsTurnedAway();
     void firstInstanceOpensTheMainWindow();
+    void announcesTheInstalledDesktopEntry();
 };
 
 void StartUpTest::secondInstanceIsTurnedAway()
@@ -58,6 +60,24 @@ void StartUpTest::firstInstanceOpensTheMainWindow()
     QCOMPARE(fake.settings.value(QStringLiteral("Settings/Duration")),
              QStringLiteral("2026-12-12T10:00:00"));
     delete main;
+}
+
+void StartUpTest::announcesTheInstalledDesktopEntry()
+{
+    FakePlatform fake;
+    QVERIFY(StartUp());
+    delete frmMDI::instance();
+
+    // The desktop finds the menu entry and icon of the window by the desktop
+    // file's name and, on X11, by the window class (the application name).
+    const QString id = QGuiApplication::desktopFileName();
+    QFile entry(QStringLiteral(SORABANA_DESKTOP_DIR "/") + id + QStringLiteral(".desktop"));
+    QVERIFY2(entry.open(QIODevice::ReadOnly | QIODevice::Text), qPrintable(entry.fileName()));
+    const QStringList lines = QString::fromUtf8(entry.readAll()).split(QLatin1Char('\n'));
+    QVERIFY(lines.contains(QStringLiteral("Icon=") + id));
+    QVERIFY(lines.contains(QStringLiteral("StartupWMClass=") + QGuiApplication::applicationName()));
+    QVERIFY(QFile::exists(QStringLiteral(SORABANA_DESKTOP_DIR "/") + id
+                          + QStringLiteral(".metainfo.xml")));
 }
 
 QTEST_MAIN(StartUpTest)

@@ -1,0 +1,355 @@
+// Walks every window of the suite as a screen-reader user does: every
+// visible control is announced with a name and a role that says what it is,
+// and Tab reaches every input, button and link. Each window is opened as a
+// user opens it, by a row of the table of window openers below.
+
+#include "ClickLabel.h"
+#include "Controls.h"
+#include "FakePlatform.h"
+#include "Programs.h"
+#include "frmJapaneseZodiacDisplay.h"
+#include "frmJapaneseZodiacMain.h"
+#include "frmMDI.h"
+#include "frmNagScreen2.h"
+
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMetaEnum>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSet>
+#include <QTest>
+#include <QTextDocument>
+#include <QTextEdit>
+
+#include <functional>
+#include <memory>
+
+using namespace sorabana;
+using sorabana::test::FakePlatform;
+
+namespace {
+
+// The visible program window of the main window's client area with this name.
+QWidget *programWindow(frmMDI *main, const QString &name)
+{
+    for (QMdiSubWindow *window : main->mdiArea->subWindowList()) {
+        if (window->objectName() == name && window->isVisible())
+            return window;
+    }
+    return nullptr;
+}
+
+// Opens a program from the main window's buttons; its input window, or
+// nothing when the program is not part of this build.
+QWidget *openProgram(frmMDI *main, int choice)
+{
+    QTest::mouseClick(main->cmdSelectOption[static_cast<std::size_t>(choice)], Qt::LeftButton);
+    for (QMdiSubWindow *window : main->mdiArea->subWindowList()) {
+        if (window->isVisible())
+            return window;
+    }
+    return nullptr;
+}
+
+QWidget *activeDialog()
+{
+    return QApplication::activeModalWidget();
+}
+
+QWidget *openZodiacResult(frmMDI *main)
+{
+    auto *input = qobject_cast<frmJapaneseZodiacMain *>(openProgram(main, frmMDI::Zodiac));
+    if (!input)
+        return nullptr;
+    QTest::keyClicks(input->txtMaleName, QStringLiteral("Aiko"));
+    QTest::mouseClick(input->cmdProceed, Qt::LeftButton);
+    return programWindow(main, QStringLiteral("frmJapaneseZodiacDisplay"));
+}
+
+QWidget *openZodiacReport(frmMDI *main)
+{
+    auto *result = qobject_cast<frmJapaneseZodiacDisplay *>(openZodiacResult(main));
+    if (!result)
+        return nullptr;
+    QTest::mouseClick(result->cmdPrint, Qt::LeftButton);
+    return activeDialog();
+}
+
+// Types a name into a program's input window and asks for the reading.
+QWidget *openReading(frmMDI *main, int program, const QString &nameBox, const QString &result)
+{
+    QWidget *input = openProgram(main, program);
+    if (!input)
+        return nullptr;
+    QTest::keyClicks(input->findChild<QLineEdit *>(nameBox), QStringLiteral("Aiko"));
+    QTest::mouseClick(input->findChild<QPushButton *>(QStringLiteral("cmdProceed")), Qt::LeftButton);
+    return programWindow(main, result);
+}
+
+QWidget *openReferAFriend(frmMDI *main)
+{
+    main->close();
+    return frmNagScreen2::existing();
+}
+
+QWidget *openAbout(frmMDI *main)
+{
+    main->shared.mnuAbout->trigger();
+    return activeDialog();
+}
+
+struct WindowOpener {
+    const char *window;
+    // Opens the window from a fresh main window as a user does; nullptr when
+    // the window is not part of this build.
+    std::function<QWidget *(frmMDI *)> open;
+};
+
+// Every window of the suite. Add a row for each new window.
+const WindowOpener kWindows[] = {
+    {"main window", [](frmMDI *main) { return static_cast<QWidget *>(main); }},
+    {"astrology input", [](frmMDI *main) { return openProgram(main, frmMDI::Astrology); }},
+    {"kanji input", [](frmMDI *main) { return openProgram(main, frmMDI::Kanji); }},
+    {"zodiac input", [](frmMDI *main) { return openProgram(main, frmMDI::Zodiac); }},
+    {"zodiac result", openZodiacResult},
+    {"zodiac report", openZodiacReport},
+    {"astrology result",
+     [](frmMDI *main) {
+         return openReading(main, frmMDI::Astrology, QStringLiteral("txtName"),
+                            QStringLiteral("frmJapaneseAstrologyDisplay"));
+     }},
+    {"About", openAbout},
+    {"refer a friend", openReferAFriend},
+};
+
+QString describe(const QWidget *widget)
+{
+    const QString name = widget->objectName().isEmpty() ? QStringLiteral("unnamed")
+                                                        : widget->objectName();
+    return QStringLiteral("%1 (%2)").arg(name, QString::fromLatin1(widget->metaObject()->className()));
+}
+
+QString roleName(QAccessible::Role role)
+{
+    return QString::fromLatin1(QMetaEnum::fromType<QAccessible::Role>().valueToKey(role));
+}
+
+// Roles that say by themselves what a part is: panes and scroll bars inside
+// controls, menu bars and separators. A screen reader needs no name for them.
+bool selfDescribing(QAccessible::Role role)
+{
+    switch (role) {
+    case QAccessible::Client:
+    case QAccessible::Pane:
+    case QAccessible::ScrollBar:
+    case QAccessible::MenuBar:
+    case QAccessible::Separator:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Roles a control that takes keyboard focus may have: it must be announced as
+// something one can operate, never as plain text or a picture.
+bool operable(QAccessible::Role role)
+{
+    switch (role) {
+    case QAccessible::Button:
+    case QAccessible::CheckBox:
+    case QAccessible::RadioButton:
+    case QAccessible::ComboBox:
+    case QAccessible::EditableText:
+    case QAccessible::SpinBox:
+    case QAccessible::Slider:
+    case QAccessible::Link:
+    case QAccessible::List:
+    case QAccessible::Table:
+    case QAccessible::Tree:
+    case QAccessible::PageTabList:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The text a label shows, as a reader would see it on the screen.
+QString shownText(const QLabel *label)
+{
+    QString text = label->text();
+    if (label->textFormat() == Qt::RichText
+        || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text))) {
+        QTextDocument document;
+        document.setHtml(text);
+        text = document.toPlainText();
+    }
+    if (label->buddy())
+        text = withoutAccessKeys(text);
+    return text.simplified();
+}
+
+bool isInput(const QWidget *widget)
+{
+    return qobject_cast<const QLineEdit *>(widget) || qobject_cast<const QComboBox *>(widget)
+           || qobject_cast<const QAbstractSpinBox *>(widget);
+}
+
+// Inputs, buttons and links (anything that takes focus by Tab): what Tab must reach.
+bool tabStop(const QWidget *widget)
+{
+    if (qobject_cast<const QLineEdit *>(widget) && qobject_cast<const QComboBox *>(widget->parentWidget()))
+        return false;  // the text part of an editable drop-down list
+    return isInput(widget) || qobject_cast<const QAbstractButton *>(widget)
+           || qobject_cast<const QTextEdit *>(widget) || qobject_cast<const QPlainTextEdit *>(widget)
+           || (widget->focusPolicy() & Qt::TabFocus);
+}
+
+// What a screen reader user would miss in one part of the window and below it.
+void listFaults(QAccessibleInterface *part, QStringList &faults)
+{
+    if (!part || part->state().invisible)
+        return;
+    auto *widget = qobject_cast<QWidget *>(part->object());
+    if (widget && !widget->isVisible())
+        return;
+    const QString what = widget ? describe(widget) : QStringLiteral("item \"%1\"").arg(part->text(QAccessible::Name));
+    const QAccessible::Role role = part->role();
+    const QString name = part->text(QAccessible::Name).simplified();
+
+    if (role == QAccessible::NoRole)
+        faults << what + QStringLiteral(": no role");
+    if (name.isEmpty() && !selfDescribing(role))
+        faults << what + QStringLiteral(": no name");
+    const bool window = role == QAccessible::Window || role == QAccessible::Dialog;
+    if (widget && !window && (widget->focusPolicy() & Qt::TabFocus) && !operable(role))
+        faults << what + QStringLiteral(": takes focus but is announced as %1").arg(roleName(role));
+    if (auto *label = qobject_cast<QLabel *>(widget)) {
+        if (!label->pixmap().isNull() && role != QAccessible::Graphic)
+            faults << what + QStringLiteral(": a picture not announced as one");
+        const QString shown = shownText(label);
+        if (label->pixmap().isNull() && !shown.isEmpty() && name != shown)
+            faults << what + QStringLiteral(": read as \"%1\" but shows \"%2\"").arg(name, shown);
+    }
+    // On Linux a drop-down list is read by its current item; what it is for
+    // comes from its accessible name or a label that names it as its buddy.
+    if (widget && isInput(widget) && widget->accessibleName().isEmpty()
+        && part->relations(QAccessible::Label).isEmpty())
+        faults << what + QStringLiteral(": an input that does not say what it is for");
+
+    for (int index = 0; index < part->childCount(); ++index)
+        listFaults(part->child(index), faults);
+}
+
+QList<QWidget *> tabStops(QWidget *window)
+{
+    QList<QWidget *> stops;
+    for (QWidget *widget : window->findChildren<QWidget *>()) {
+        if (widget->isVisible() && widget->isEnabled() && tabStop(widget))
+            stops << widget;
+    }
+    return stops;
+}
+
+// Presses Tab from the first stop until the focus comes back to it; every
+// control the focus reached on the way.
+QSet<QWidget *> reachedByTab(const QList<QWidget *> &stops)
+{
+    QSet<QWidget *> reached;
+    if (stops.isEmpty())
+        return reached;
+    QWidget *first = stops.first();
+    first->setFocus(Qt::TabFocusReason);
+    reached << QApplication::focusWidget();
+    for (int press = 0; press < 4 * stops.size() + 20; ++press) {
+        QWidget *focus = QApplication::focusWidget();
+        if (!focus)
+            break;
+        QTest::keyClick(focus, Qt::Key_Tab);
+        if (QApplication::focusWidget() == first)
+            break;
+        reached << QApplication::focusWidget();
+    }
+    return reached;
+}
+
+
+} // namespace
+
+class ScreenReaderWalkTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void walk_data();
+    void walk();
+
+private:
+    std::unique_ptr<FakePlatform> fake_;
+    frmMDI *main_ = nullptr;
+};
+
+void ScreenReaderWalkTest::initTestCase()
+{
+    RegisterPrograms();
+}
+
+void ScreenReaderWalkTest::init()
+{
+    fake_ = std::make_unique<FakePlatform>();
+    main_ = new frmMDI;
+    main_->showMaximized();
+    main_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(main_));
+}
+
+void ScreenReaderWalkTest::cleanup()
+{
+    if (QWidget *modal = QApplication::activeModalWidget())
+        modal->close();
+    delete frmNagScreen2::existing();
+    delete main_;
+    fake_.reset();
+}
+
+void ScreenReaderWalkTest::walk_data()
+{
+    QTest::addColumn<int>("row");
+    for (int row = 0; row < int(std::size(kWindows)); ++row)
+        QTest::newRow(kWindows[row].window) << row;
+}
+
+void ScreenReaderWalkTest::walk()
+{
+    QFETCH(int, row);
+    QWidget *window = kWindows[row].open(main_);
+    if (!window)
+        QSKIP("not part of this build");
+    // The keyboard goes to the window just opened, as a window manager
+    // gives it (the offscreen platform and a bare X server do not).
+    window->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), window->window());
+
+    QStringList faults;
+    listFaults(QAccessible::queryAccessibleInterface(window), faults);
+    const QList<QWidget *> stops = tabStops(window);
+    const QSet<QWidget *> reached = reachedByTab(stops);
+    for (QWidget *stop : stops) {
+        if (!reached.contains(stop))
+            faults << describe(stop) + QStringLiteral(": not reached by Tab");
+    }
+
+    QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("\n  ") + faults.join(QStringLiteral("\n  "))));
+}
+
+QTEST_MAIN(ScreenReaderWalkTest)
+#include "ScreenReaderWalkTest.moc"
