@@ -1,16 +1,20 @@
 // Soak: drives the real program windows offscreen for many cycles, as a user
 // would over a long session, and prints resident memory and heap in use.
 // Usage: sorabana_soak_bench [cycles=1000] [--plain-fusion] [program ...]
-//   programs: zodiac, astrology (all when none is named); --plain-fusion
+//   programs: zodiac, astrology, kanji (all when none is named); --plain-fusion
 //   draws with Qt's Fusion style as it is, for comparison with the suite's.
 // Every cycle opens a program's input window from the main window, asks for
 // a reading, goes Back and closes the input window with Exit; the zodiac
-// also opens and closes its report every third cycle.
+// also opens and closes its report every third cycle. The kanji draw's calm
+// pause is shortened to none: a thousand three-second waits measure nothing.
 
 #include "Look.h"
 #include "Programs.h"
 #include "frmJapaneseAstrologyDisplay.h"
 #include "frmJapaneseAstrologyMain.h"
+#include "frmJapaneseKanjiDisplay.h"
+#include "KanjiControls.h"
+#include "frmJapaneseKanjiMain.h"
 #include "frmJapaneseZodiacDisplay.h"
 #include "frmJapaneseZodiacMain.h"
 #include "frmJapaneseZodiacSave.h"
@@ -51,7 +55,7 @@ void require(bool condition, const char *what)
     }
 }
 
-void click(QPushButton *button)
+void click(QWidget *button)
 {
     QTest::mouseClick(button, Qt::LeftButton);
     settle();
@@ -108,6 +112,23 @@ void astrologyCycle(frmMDI *main, int cycle)
     require(main->picMain->isVisible(), "Exit did not bring the welcome panel back");
 }
 
+void kanjiCycle(frmMDI *main, int)
+{
+    click(main->cmdSelectOption[frmMDI::Kanji]);
+    frmJapaneseKanjiMain *draw = frmJapaneseKanjiMain::existing();
+    require(draw && draw->isVisible(), "the kanji draw window did not open");
+    click(draw->PicKanji);
+    require(QTest::qWaitFor([] { return frmJapaneseKanjiDisplay::existing() != nullptr; }, 5000),
+            "the drawn stone did not show");
+    frmJapaneseKanjiDisplay *display = frmJapaneseKanjiDisplay::existing();
+    require(display->isVisible(), "the drawn stone did not show");
+    click(display->cmdOK);
+    require(draw->isVisible() && !draw->isBusy(), "Back did not bring the ready draw window");
+    draw->mnuExit->trigger();
+    settle();
+    require(main->picMain->isVisible(), "Exit did not bring the welcome panel back");
+}
+
 struct Program {
     const char *name;
     const char *steps;
@@ -120,6 +141,7 @@ const std::vector<Program> &programs()
     static const std::vector<Program> all{
         {"zodiac", "reading, report every third cycle, Back, Exit", zodiacCycle},
         {"astrology", "reading, Back, Exit", astrologyCycle},
+        {"kanji", "draw (pause shortened to none), Back, Exit", kanjiCycle},
     };
     return all;
 }
@@ -171,6 +193,7 @@ int main(int argc, char *argv[])
     else
         sorabana::useSuiteStyle();  // as the program's start-up does
     sorabana::RegisterPrograms();
+    frmJapaneseKanjiMain::pauseSeconds = 0;
     auto *main = new frmMDI;
     main->showMaximized();
     settle();
