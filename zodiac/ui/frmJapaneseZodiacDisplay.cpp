@@ -98,7 +98,9 @@ frmJapaneseZodiacDisplay::frmJapaneseZodiacDisplay()
     orderTabsAsRead();
     shared = modHelp::InstallSharedCommands(this, menuBar());
 
-    // Esc goes back to the entries; nothing is lost by it.
+    // Enter and Esc go back to the entries, as on the other result windows;
+    // nothing is lost by it.
+    setDefaultButton(cmdBack);
     setCancelButton(cmdBack);
 
     finishLoading();

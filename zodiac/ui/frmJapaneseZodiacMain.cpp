@@ -242,7 +242,9 @@ void frmJapaneseZodiacMain::showResult()
     frmJapaneseZodiacDisplay *display = frmJapaneseZodiacDisplay::instance();
     display->showReading(reading);
     display->show();
-    display->setFocus();
+    // The reading starts at its first value, where a screen reader begins to
+    // read; Enter or Esc from there goes back to the entries.
+    display->txtMaleRulingPlanet->setFocus();
     hide();
     modHelp::HideReferAFriendWindow();
     if (frmMDI *main = frmMDI::instance())

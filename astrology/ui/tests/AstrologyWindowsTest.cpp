@@ -4,6 +4,7 @@
 
 #include "ClickLabel.h"
 #include "FakePlatform.h"
+#include "WindowPlace.h"
 #include "Look.h"
 #include "Pictures.h"
 #include "frmJapaneseAstrologyDisplay.h"
@@ -33,6 +34,7 @@
 
 using namespace sorabana;
 using sorabana::test::FakePlatform;
+using sorabana::test::placeOf;
 namespace astrology = modJapaneseAstrology;
 
 namespace {
@@ -111,14 +113,6 @@ QString accessibleText(QWidget *widget, QAccessible::Text kind)
 {
     QAccessibleInterface *face = QAccessible::queryAccessibleInterface(widget);
     return face ? face->text(kind) : QString();
-}
-
-// Where a program window lies in the main window's client area, wherever
-// that area has been scrolled to.
-QPoint placeOf(const ProgramWindow *window)
-{
-    const QMdiArea *area = window->mdiArea();
-    return window->pos() + QPoint(area->horizontalScrollBar()->value(), area->verticalScrollBar()->value());
 }
 
 // Does a word-wrapped label show all of its text?

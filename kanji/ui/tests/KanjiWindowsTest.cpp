@@ -5,6 +5,7 @@
 
 #include "ClickLabel.h"
 #include "FakePlatform.h"
+#include "WindowPlace.h"
 #include "KanjiControls.h"
 #include "Look.h"
 #include "Pictures.h"
@@ -152,7 +153,7 @@ void KanjiWindowsTest::freshDrawWindow()
     QVERIFY(drawWindow->isVisible());
     QCOMPARE(drawWindow->windowTitle(), QStringLiteral("Sorabana Japanese Kanji"));
     QCOMPARE(drawWindow->client()->size(), QSize(438, 309));
-    QCOMPARE(drawWindow->pos(), QPoint(centredLeft(screenWidth(), drawWindow->width()), 0));
+    QCOMPARE(test::placeOf(drawWindow), QPoint(centredLeft(screenWidth(), drawWindow->width()), 0));
     QCOMPARE(drawWindow->Label5->text(), QStringLiteral("Welcome to the Japanese Kanji !"));
     QCOMPARE(drawWindow->Label4->text(), QStringLiteral("Think about the Problem that has been worrying you"));
     QCOMPARE(drawWindow->lblClickMessage->text(), QStringLiteral("Take a Deep Breath And Click on the Kanji"));
@@ -219,7 +220,7 @@ void KanjiWindowsTest::drawShowsPleaseWaitForThreeSecondsThenTheStone()
     frmJapaneseKanjiDisplay *display = frmJapaneseKanjiDisplay::existing();
     QCOMPARE(display->windowTitle(), QStringLiteral("Sorabana Japanese Kanji"));
     QCOMPARE(display->client()->size(), QSize(575, 441));
-    QCOMPARE(display->pos(), QPoint(centredLeft(screenWidth(), display->width()), 0));
+    QCOMPARE(test::placeOf(display), QPoint(centredLeft(screenWidth(), display->width()), 0));
     QVERIFY(showsStone(display->picResult, stone));
     QCOMPARE(display->lblEnglishName->text(), english);
     QCOMPARE(display->lblJapaneseNme->text(), japanese);

@@ -5,6 +5,7 @@
 #include "ClickLabel.h"
 #include "Controls.h"
 #include "FakePlatform.h"
+#include "WindowPlace.h"
 #include "ZodiacDriver.h"
 #include "Look.h"
 #include "frmJapaneseZodiacDisplay.h"
@@ -172,7 +173,7 @@ void ZodiacWindowsTest::defaultReading()
     QVERIFY(!main_->picMain->isVisible());
     QVERIFY(fake_->messages.isEmpty());
     QCOMPARE(display->client()->size(), QSize(666, 529));
-    QCOMPARE(display->pos(), QPoint(centredLeft(screenWidth(), display->width()), 0));
+    QCOMPARE(test::placeOf(display), QPoint(centredLeft(screenWidth(), display->width()), 0));
 
     QCOMPARE(display->Framale->title(), QStringLiteral("Aiko's Characteristic"));
     QCOMPARE(display->lblMaleChinesesign->text(), QStringLiteral("Rat"));
@@ -429,9 +430,19 @@ void ZodiacWindowsTest::enterAsksForTheReadingAndEscGoesBack()
     QPointer<frmJapaneseZodiacDisplay> display = frmJapaneseZodiacDisplay::existing();
     QVERIFY(display && display->isVisible());
 
-    QTest::keyClick(display->cmdPrint, Qt::Key_Escape);
+    QTRY_COMPARE(QApplication::focusWidget(), display->txtMaleRulingPlanet);
+    QTest::keyClick(display->txtMaleGemStone, Qt::Key_Escape);
     QVERIFY(input->isVisible());
     QTRY_VERIFY(!display);
+
+    // Enter in a value box goes back too; the entries are kept.
+    QTest::keyClick(input->txtMaleName, Qt::Key_Return);
+    display = frmJapaneseZodiacDisplay::existing();
+    QVERIFY(display && display->isVisible());
+    QTest::keyClick(display->txtMaleGemStone, Qt::Key_Return);
+    QTRY_VERIFY(!display);
+    QCOMPARE(input->txtMaleName->text(), QStringLiteral("Hana"));
+    QVERIFY(fake_->openedUrls.isEmpty());
 }
 
 void ZodiacWindowsTest::enterInAnOpenListPicksTheItemOnly_data()
