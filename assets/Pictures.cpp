@@ -59,13 +59,18 @@ QPixmap picture(const QString &resourcePath, qreal devicePixelRatio)
 
 QIcon suiteIcon()
 {
-    registerPictures();
-    QIcon icon;
-    // Pixmaps rather than file names: a file name makes QIcon look through the
-    // icon-engine plugins (and load the SVG one) at start-up.
-    for (const int pixels : kSuiteIconSizes)
-        icon.addPixmap(QPixmap(QStringLiteral(":/icons/hicolor/%1x%1/sorabana.png").arg(pixels), "PNG"));
-    return icon;
+    // Loaded once and shared by every window that carries it, rather than
+    // decoded afresh for each new window (a reading opens one).
+    static const QIcon *const icon = [] {
+        registerPictures();
+        auto *loaded = new QIcon;
+        // Pixmaps rather than file names: a file name makes QIcon look through the
+        // icon-engine plugins (and load the SVG one) at start-up.
+        for (const int pixels : kSuiteIconSizes)
+            loaded->addPixmap(QPixmap(QStringLiteral(":/icons/hicolor/%1x%1/sorabana.png").arg(pixels), "PNG"));
+        return loaded;
+    }();
+    return *icon;
 }
 
 QString suiteIconPath() { return QStringLiteral(":/icons/sorabana.png"); }

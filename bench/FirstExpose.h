@@ -2,19 +2,22 @@
 
 #include <QCoreApplication>
 #include <QEvent>
-#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
-// Quits the application right after `widget`'s window is first exposed
-// (painted on screen), so a run measures start-up and nothing more.
+// Leaves the event loop right after `widget`'s window is first exposed and
+// painted, before anything the program schedules for later, so a run
+// measures start-up and nothing more. exit() rather than quit(): quit()
+// would close every window first, and closing is not part of start-up.
 inline void quitOnFirstExpose(QWidget *widget)
 {
     struct Watcher : QObject {
         bool eventFilter(QObject *, QEvent *event) override
         {
+            // The window paints while it handles this event; the loop
+            // returns once it is done.
             if (event->type() == QEvent::Expose)
-                QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+                QCoreApplication::exit(0);
             return false;
         }
     };

@@ -59,8 +59,9 @@ public:
     virtual QString readSetting(const QString &section, const QString &key) = 0;
     virtual void writeSetting(const QString &section, const QString &key, const QString &value) = 0;
 
-    // True when this is the only running instance for this user and desktop;
-    // the lock is then held until the process ends.
+    // False only when another running instance of this user and desktop
+    // holds the lock. Otherwise this run holds it until the process ends, or
+    // goes on without one when none can be taken.
     virtual bool acquireInstanceLock() = 0;
 
     // Local date and time.

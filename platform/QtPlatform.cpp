@@ -4,11 +4,11 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QSettings>
-#include <QStandardPaths>
 
 #include <unistd.h>
 
@@ -35,6 +35,20 @@ QString fileSafe(QString text)
             c = QLatin1Char('_');
     }
     return text;
+}
+
+// The per-user runtime folder; without one, the temporary folder (the user
+// id in the file name keeps users apart there). Never the filesystem root,
+// and nothing when the folder does not exist.
+QString instanceLockFolder()
+{
+    QString folder = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (folder.isEmpty())
+        folder = QDir::tempPath();
+    const QFileInfo info(folder);
+    if (!info.isAbsolute() || !info.isDir() || info.canonicalFilePath() == QDir::rootPath())
+        return {};
+    return QDir::cleanPath(info.absoluteFilePath());
 }
 
 QMessageBox::Icon boxIcon(MessageIcon icon)
@@ -89,11 +103,9 @@ void QtPlatform::writeSetting(const QString &section, const QString &key, const 
 
 QString QtPlatform::instanceLockPath()
 {
-    // The per-user runtime folder; without one, the temporary folder (the
-    // user id in the file name keeps users apart there).
-    QString folder = qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")
-                         ? QDir::tempPath()
-                         : QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    const QString folder = instanceLockFolder();
+    if (folder.isEmpty())
+        return {};
     const QString user = QString::number(::getuid());
     QString display = qEnvironmentVariable("WAYLAND_DISPLAY");
     if (display.isEmpty())
@@ -104,16 +116,9 @@ QString QtPlatform::instanceLockPath()
 
 bool QtPlatform::acquireInstanceLock()
 {
-    if (instanceLock_ && instanceLock_->isLocked())
-        return true;
-    auto lock = std::make_unique<QLockFile>(instanceLockPath());
-    // Held for the whole run, so age alone must never make it stale; a lock
-    // left by a process that no longer runs is still recovered.
-    lock->setStaleLockTime(0);
-    if (!lock->tryLock(0))
-        return false;
-    instanceLock_ = std::move(lock);
-    return true;
+    // Only a live instance holding the lock turns this one away; when no
+    // lock can be taken at all, the run goes on without one.
+    return instanceLock_.acquire(instanceLockPath()) != InstanceLock::Outcome::HeldElsewhere;
 }
 
 QDateTime QtPlatform::now()

@@ -1,15 +1,13 @@
 #pragma once
 
+#include "InstanceLock.h"
 #include "Platform.h"
 
-#include <QLockFile>
-
-#include <memory>
 #include <random>
 
 namespace sorabana {
 
-// The real desktop: QMessageBox, QDesktopServices, QSettings, QLockFile,
+// The real desktop: QMessageBox, QDesktopServices, QSettings, a file lock,
 // the system clock, a Mersenne twister, QFileDialog and QPrintDialog.
 class QtPlatform final : public Platform {
 public:
@@ -26,11 +24,12 @@ public:
     std::optional<PrintChoice> askPrinter(QWidget *parent, QPrinter &printer,
                                           const PrintRequest &request) override;
 
-    // Where the instance lock lives: one file per user and display.
+    // Where the instance lock lives: one file per user and display; empty
+    // when there is no usable folder for it.
     static QString instanceLockPath();
 
 private:
-    std::unique_ptr<QLockFile> instanceLock_;
+    InstanceLock instanceLock_;
     std::mt19937_64 random_{0};
 };
 

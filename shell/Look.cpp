@@ -1,11 +1,103 @@
 #include "Look.h"
 
-#include <QGuiApplication>
+#include <QApplication>
+#include <QHash>
 #include <QPalette>
+#include <QProxyStyle>
 #include <QScreen>
+#include <QStyleFactory>
+#include <QStyleOption>
 #include <QWidget>
 
 namespace sorabana {
+namespace {
+
+// Fusion caches the pictures of drawn controls under keys that name the
+// palette's identity, and every widget gets a palette of its own, so every
+// re-created window used to bring new keys; Qt 6.4 never forgets a key, even
+// after evicting its picture, and memory grew with every reading. This style
+// hands Fusion one shared palette for each set of colours instead: the
+// drawing is the same, the keys repeat and the cache stays bounded.
+class SharedPaletteStyle final : public QProxyStyle {
+public:
+    SharedPaletteStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                       const QWidget *widget) const override
+    {
+        const Shared shared(option);
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+
+    void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                     const QWidget *widget) const override
+    {
+        const Shared shared(option);
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex *option,
+                            QPainter *painter, const QWidget *widget) const override
+    {
+        const Shared shared(option);
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+    }
+
+private:
+    // Puts the shared palette with the same colours into the option for one
+    // drawing call. Options are the caller's own stack copies, made for the
+    // call; the palette is given back afterwards all the same.
+    class Shared {
+    public:
+        explicit Shared(const QStyleOption *option) : option_(const_cast<QStyleOption *>(option))
+        {
+            if (option_) {
+                own_ = option_->palette;
+                option_->palette = sharedPalette(own_);
+            }
+        }
+        ~Shared()
+        {
+            if (option_)
+                option_->palette = own_;
+        }
+        Shared(const Shared &) = delete;
+        Shared &operator=(const Shared &) = delete;
+
+    private:
+        QStyleOption *option_;
+        QPalette own_;
+    };
+
+    static QPalette sharedPalette(const QPalette &palette)
+    {
+        QByteArray colours;
+        colours.reserve(int(QPalette::NColorGroups) * int(QPalette::NColorRoles) * int(sizeof(QRgba64)) + 1);
+        for (int group = 0; group < QPalette::NColorGroups; ++group) {
+            for (int role = 0; role < QPalette::NColorRoles; ++role) {
+                const QBrush &brush = palette.brush(QPalette::ColorGroup(group), QPalette::ColorRole(role));
+                if (brush.style() != Qt::SolidPattern && brush.style() != Qt::NoBrush)
+                    return palette;  // gradients and textures keep their own palette
+                const QRgba64 colour = brush.style() == Qt::NoBrush ? QRgba64() : brush.color().rgba64();
+                colours.append(reinterpret_cast<const char *>(&colour), sizeof colour);
+            }
+        }
+        colours.append(char(palette.currentColorGroup()));
+        QHash<QByteArray, QPalette> &palettes = sharedPalettes();
+        auto shared = palettes.constFind(colours);
+        if (shared == palettes.cend())
+            shared = palettes.insert(colours, palette);
+        return *shared;
+    }
+
+    static QHash<QByteArray, QPalette> &sharedPalettes()
+    {
+        static QHash<QByteArray, QPalette> palettes;
+        return palettes;
+    }
+};
+
+} // namespace
 
 int screenWidth()
 {
@@ -48,6 +140,11 @@ void setButtonFace(QWidget *widget, const QColor &colour)
     palette.setColor(QPalette::Button, colour);
     palette.setColor(QPalette::ButtonText, Qt::black);
     widget->setPalette(palette);
+}
+
+void useSuiteStyle()
+{
+    QApplication::setStyle(new SharedPaletteStyle);
 }
 
 void nameControl(QWidget *control, const QString &objectName, const QString &accessibleName)

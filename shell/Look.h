@@ -56,6 +56,11 @@ void setBackground(QWidget *widget, const QColor &colour);
 void setTextColour(QWidget *widget, const QColor &colour);
 void setButtonFace(QWidget *widget, const QColor &colour);
 
+// Makes the suite's style the application's: Fusion, which draws the
+// designed face colours the same on every desktop, keeping its cache of
+// drawn controls bounded over a long session (see Look.cpp).
+void useSuiteStyle();
+
 // Names a control for code (objectName) and for screen readers.
 void nameControl(QWidget *control, const QString &objectName, const QString &accessibleName);
 

@@ -1,12 +1,12 @@
 #include "StartUp.h"
 
+#include "Look.h"
 #include "Platform.h"
 #include "frmMDI.h"
 #include "modHelp.h"
 
 #include <QApplication>
 #include <QScreen>
-#include <QStyleFactory>
 
 namespace sorabana {
 
@@ -18,8 +18,7 @@ bool StartUp()
     QGuiApplication::setApplicationName(QStringLiteral("Sorabana"));
     QGuiApplication::setDesktopFileName(QStringLiteral("com.kumoya.Sorabana"));
 
-    // Fusion draws the designed face colours the same on every desktop.
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    useSuiteStyle();
 
     if (!platform().acquireInstanceLock()) {
         platform().showMessage(nullptr, {QStringLiteral("Application is already running")});

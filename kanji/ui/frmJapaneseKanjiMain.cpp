@@ -205,7 +205,7 @@ void frmJapaneseKanjiMain::PicKanji_Click()
     if (isBusy())
         return;  // one draw at a time
     showBusyLook();
-    WaitSeconds(3, [this] {
+    WaitSeconds(pauseSeconds, [this] {
         kanji::DrawKanjiStone();
         showResult();
     });

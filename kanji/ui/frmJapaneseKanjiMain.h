@@ -37,6 +37,10 @@ public:
     // and the result window.
     void PicKanji_Click();
 
+    // The length of the calm pause before a draw. Only the memory soak,
+    // which draws a thousand times, shortens it.
+    static inline qint16 pauseSeconds = 3;
+
     // Waits `seconds` on a monotonic clock while the application goes on
     // handling window events, without using the processor meanwhile, then
     // calls `then`. The wait runs on the application's own event loop, not
