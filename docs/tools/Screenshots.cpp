@@ -9,6 +9,7 @@
 #include "ClickLabel.h"
 #include "Controls.h"
 #include "FakePlatform.h"
+#include "Look.h"
 #include "Programs.h"
 #include "frmJapaneseZodiacDisplay.h"
 #include "frmJapaneseZodiacMain.h"
@@ -26,7 +27,6 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QScreen>
-#include <QStyleFactory>
 #include <QTest>
 #include <QTextDocument>
 
@@ -222,7 +222,7 @@ QPixmap screenPicture(QWidget *window)
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    useSuiteStyle();  // as the program draws itself
     RegisterPrograms();
     const QDir folder(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
     if (!folder.mkpath(QStringLiteral(".")))
