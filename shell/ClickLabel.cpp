@@ -84,6 +84,7 @@ void ClickLabel::mouseMoveEvent(QMouseEvent *event)
 {
     emit mouseMoved();
     QLabel::mouseMoveEvent(event);
+    event->accept();  // the move was over this label, not over the panel behind it
 }
 
 void ClickLabel::keyPressEvent(QKeyEvent *event)

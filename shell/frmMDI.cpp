@@ -230,6 +230,11 @@ void frmMDI::buildWelcomePanel()
         if (index == 1) {
             label->setWordWrap(true);
             label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        } else {
+            // The designed widths fit the caption in Verdana; where a wider
+            // stand-in font draws it, the caption grows rather than losing
+            // its last letter (it stays centred on the screen).
+            label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
         }
         if (design.clickable) {
             label->setCursor(Qt::PointingHandCursor);

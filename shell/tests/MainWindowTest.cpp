@@ -121,8 +121,13 @@ void MainWindowTest::layoutCentresOnTheScreen()
     const double captionWidths[6] = {5415, 8055, 8040, 2580, 1995, 2190};
     const int captionTops[6] = {240, 840, 1920, 3480, 4245, 2760};
     for (int index = 0; index < 6; ++index) {
-        expectLeft(main_->lblCaption[index], (sw - captionWidths[index]) / 2);
-        QCOMPARE(main_->lblCaption[index]->y(), twips(captionTops[index]));
+        QLabel *caption = main_->lblCaption[index];
+        // The designed width, or more where the font needs it to show the whole caption.
+        QVERIFY(caption->width() >= twips(captionWidths[index]));
+        if (!caption->wordWrap())
+            QVERIFY(caption->width() >= caption->sizeHint().width());
+        QCOMPARE(caption->x(), centredLeft(screenWidth, caption->width()));
+        QCOMPARE(caption->y(), twips(captionTops[index]));
     }
     expectLeft(main_->cmdMdiExit, sw - (1335 + 120));
     QCOMPARE(main_->cmdMdiExit->y(), twips(120));

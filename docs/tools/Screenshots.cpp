@@ -1,0 +1,260 @@
+// Opens every window of the suite as a user does and saves a picture of each
+// as the screen shows it, one PNG per window, for the documentation. While at
+// it, it lists what would spoil the pictures at the current scale: a picture
+// not drawn for the screen's pixel ratio, a pointer likewise, a caption wider
+// or taller than its control. scripts/screenshots.sh runs it at 200 %.
+//
+//   sorabana_screenshots <folder>    (exit status 1 when something is listed)
+
+#include "ClickLabel.h"
+#include "Controls.h"
+#include "FakePlatform.h"
+#include "Look.h"
+#include "Programs.h"
+#include "frmJapaneseZodiacDisplay.h"
+#include "frmJapaneseZodiacMain.h"
+#include "frmMDI.h"
+#include "frmNagScreen2.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <QTextDocument>
+
+#include <cstdio>
+#include <functional>
+
+using namespace sorabana;
+
+namespace {
+
+QWidget *programWindow(frmMDI *main, const QString &name)
+{
+    for (QMdiSubWindow *window : main->mdiArea->subWindowList()) {
+        if (window->isVisible() && (name.isEmpty() || window->objectName() == name))
+            return window;
+    }
+    return nullptr;
+}
+
+// A user looks at each window before the next click: its layout is done and drawn.
+void pause()
+{
+    QTest::qWait(200);
+}
+
+QWidget *openProgram(frmMDI *main, int choice)
+{
+    QTest::mouseClick(main->cmdSelectOption[static_cast<std::size_t>(choice)], Qt::LeftButton);
+    pause();
+    return programWindow(main, {});
+}
+
+// Types a name into a program's input window and asks for the reading.
+QWidget *openReading(frmMDI *main, int program, const QString &nameBox, const QString &result)
+{
+    QWidget *input = openProgram(main, program);
+    if (!input)
+        return nullptr;
+    QTest::keyClicks(input->findChild<QLineEdit *>(nameBox), QStringLiteral("Aiko"));
+    QTest::mouseClick(input->findChild<QPushButton *>(QStringLiteral("cmdProceed")), Qt::LeftButton);
+    pause();
+    return programWindow(main, result);
+}
+
+QWidget *openZodiacReport(frmMDI *main)
+{
+    auto *result = qobject_cast<frmJapaneseZodiacDisplay *>(
+        openReading(main, frmMDI::Zodiac, QStringLiteral("txtMaleName"),
+                    QStringLiteral("frmJapaneseZodiacDisplay")));
+    if (!result)
+        return nullptr;
+    QTest::mouseClick(result->cmdPrint, Qt::LeftButton);
+    return QApplication::activeModalWidget();
+}
+
+// Clicks the kanji and waits out the pause for the drawn stone.
+QWidget *openKanjiResult(frmMDI *main)
+{
+    QWidget *input = openProgram(main, frmMDI::Kanji);
+    if (!input)
+        return nullptr;
+    QTest::mouseClick(input->findChild<ClickLabel *>(QStringLiteral("PicKanji")), Qt::LeftButton);
+    QWidget *result = nullptr;
+    const bool shown = QTest::qWaitFor(
+        [&] { return (result = programWindow(main, QStringLiteral("frmJapaneseKanjiDisplay"))) != nullptr; },
+        10000);
+    return shown ? result : nullptr;
+}
+
+struct Shot {
+    const char *file;
+    std::function<QWidget *(frmMDI *)> open;
+};
+
+// Every window of the suite. Program windows are pictured inside the main window.
+const Shot kShots[] = {
+    {"main-window", [](frmMDI *main) -> QWidget * { return main; }},
+    {"zodiac-input", [](frmMDI *main) { return openProgram(main, frmMDI::Zodiac); }},
+    {"zodiac-result",
+     [](frmMDI *main) {
+         return openReading(main, frmMDI::Zodiac, QStringLiteral("txtMaleName"),
+                            QStringLiteral("frmJapaneseZodiacDisplay"));
+     }},
+    {"zodiac-report", openZodiacReport},
+    {"astrology-input", [](frmMDI *main) { return openProgram(main, frmMDI::Astrology); }},
+    {"astrology-result",
+     [](frmMDI *main) {
+         return openReading(main, frmMDI::Astrology, QStringLiteral("txtName"),
+                            QStringLiteral("frmJapaneseAstrologyDisplay"));
+     }},
+    {"kanji-input", [](frmMDI *main) { return openProgram(main, frmMDI::Kanji); }},
+    {"kanji-result", openKanjiResult},
+    {"about",
+     [](frmMDI *main) {
+         main->shared.mnuAbout->trigger();
+         return QApplication::activeModalWidget();
+     }},
+    {"refer-a-friend",
+     [](frmMDI *main) {
+         main->close();
+         return static_cast<QWidget *>(frmNagScreen2::existing());
+     }},
+};
+
+// The text a control shows, without markup and access-key marks.
+QString shownText(const QWidget *widget)
+{
+    QString text;
+    if (auto *label = qobject_cast<const QLabel *>(widget)) {
+        text = label->text();
+        if (label->textFormat() == Qt::RichText
+            || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text))) {
+            QTextDocument document;
+            document.setHtml(text);
+            return document.toPlainText();
+        }
+        return label->buddy() ? withoutAccessKeys(text) : text;
+    }
+    if (auto *button = qobject_cast<const QAbstractButton *>(widget))
+        return withoutAccessKeys(button->text());
+    if (auto *group = qobject_cast<const QGroupBox *>(widget))
+        return withoutAccessKeys(group->title());
+    return {};
+}
+
+// What would spoil the picture of this control at the screen's pixel ratio.
+QStringList faults(const QWidget *widget, qreal ratio)
+{
+    QStringList found;
+    const QString name = widget->objectName();
+    if (auto *label = qobject_cast<const QLabel *>(widget); label && !label->pixmap().isNull()) {
+        if (label->pixmap().devicePixelRatio() != ratio)
+            found << QStringLiteral("%1: picture drawn for ratio %2").arg(name).arg(label->pixmap().devicePixelRatio());
+    }
+    if (widget->testAttribute(Qt::WA_SetCursor) && !widget->cursor().pixmap().isNull()
+        && widget->cursor().pixmap().devicePixelRatio() != ratio)
+        found << QStringLiteral("%1: pointer drawn for ratio %2").arg(name).arg(widget->cursor().pixmap().devicePixelRatio());
+
+    const QString text = shownText(widget);
+    if (text.trimmed().isEmpty() || qobject_cast<const QGroupBox *>(widget))
+        return found;  // group captions are drawn by the style within the frame's width
+    const QRect room = widget->contentsRect();
+    const QFontMetrics metrics = widget->fontMetrics();
+    auto *label = qobject_cast<const QLabel *>(widget);
+    if (label && label->wordWrap()) {
+        if (label->heightForWidth(widget->width()) > widget->height())
+            found << QStringLiteral("%1: \"%2\" needs %3 px height, has %4")
+                         .arg(name, text.left(30)).arg(label->heightForWidth(widget->width())).arg(widget->height());
+        return found;
+    }
+    const int inset = qobject_cast<const QAbstractButton *>(widget) ? 4 : 0;  // the button's frame
+    // The advance for the width; the ink for the height, as the line's
+    // leading may overhang a tight control without cutting a letter.
+    int width = 0;
+    int height = 0;
+    for (const QString &line : text.split(QLatin1Char('\n'))) {
+        width = std::max(width, metrics.horizontalAdvance(line));
+        height += metrics.tightBoundingRect(line).height();
+    }
+    if (width > room.width() - 2 * inset || height > room.height())
+        found << QStringLiteral("%1: \"%2\" needs %3x%4 px, has %5x%6")
+                     .arg(name, text.left(30)).arg(width).arg(height).arg(room.width() - 2 * inset)
+                     .arg(room.height());
+    return found;
+}
+
+QStringList faultsIn(const QWidget *window)
+{
+    QStringList found;
+    const qreal ratio = window->devicePixelRatioF();
+    for (const QWidget *widget : window->findChildren<QWidget *>()) {
+        if (widget->isVisible())
+            found << faults(widget, ratio);
+    }
+    return found;
+}
+
+// The window as the screen shows it (a program window: the main window around it).
+QPixmap screenPicture(QWidget *window)
+{
+    QWidget *topLevel = window->window();
+    topLevel->raise();
+    topLevel->activateWindow();
+    if (!QTest::qWaitForWindowExposed(topLevel))
+        return {};
+    QTest::qWait(300);  // lets the X server finish drawing
+    QScreen *screen = topLevel->screen();
+    return screen->grabWindow(topLevel->winId());
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    useSuiteStyle();  // as the program draws itself
+    RegisterPrograms();
+    const QDir folder(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
+    if (!folder.mkpath(QStringLiteral(".")))
+        return 2;
+
+    bool clean = true;
+    for (const Shot &shot : kShots) {
+        test::FakePlatform quiet;
+        auto *main = new frmMDI;
+        main->setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
+        main->showMaximized();
+
+        QWidget *window = QTest::qWaitForWindowExposed(main) ? shot.open(main) : nullptr;
+        if (!window) {
+            std::fprintf(stderr, "%s: not opened\n", shot.file);
+            clean = false;
+        } else {
+            const QString file = folder.filePath(QString::fromLatin1(shot.file) + QStringLiteral(".png"));
+            const QPixmap picture = screenPicture(window);
+            std::printf("%s: %dx%d pixels at ratio %g\n", qPrintable(file), picture.width(), picture.height(),
+                        window->devicePixelRatioF());
+            if (picture.isNull() || !picture.save(file, "PNG"))
+                clean = false;
+            for (const QString &fault : faultsIn(window->window())) {
+                std::printf("  %s\n", qPrintable(fault));
+                clean = false;
+            }
+        }
+        if (QWidget *modal = QApplication::activeModalWidget())
+            modal->close();
+        delete frmNagScreen2::existing();
+        delete main;
+    }
+    return clean ? 0 : 1;
+}
