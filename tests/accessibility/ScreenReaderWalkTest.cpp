@@ -282,24 +282,35 @@ QList<QWidget *> tabStops(QWidget *window)
     return stops;
 }
 
+// A control of a program window that the main window's client area does not
+// show in full.
+bool outOfSight(QWidget *control, const QWidget *clientArea)
+{
+    if (!clientArea->isAncestorOf(control))
+        return false;  // a window of its own: the desktop shows it
+    const QRect place(control->mapTo(clientArea, QPoint(0, 0)), control->size());
+    return !clientArea->rect().contains(place);
+}
+
 // Presses Tab from the first stop until the focus comes back to it; every
-// control the focus reached on the way.
-QSet<QWidget *> reachedByTab(const QList<QWidget *> &stops)
+// control the focus reached on the way. A control out of sight once it has
+// the focus is a fault: the user could not see where the keyboard is.
+QSet<QWidget *> reachedByTab(const QList<QWidget *> &stops, const QWidget *clientArea,
+                             QStringList &faults)
 {
     QSet<QWidget *> reached;
     if (stops.isEmpty())
         return reached;
     QWidget *first = stops.first();
     first->setFocus(Qt::TabFocusReason);
-    reached << QApplication::focusWidget();
     for (int press = 0; press < 4 * stops.size() + 20; ++press) {
         QWidget *focus = QApplication::focusWidget();
-        if (!focus)
+        if (!focus || (press > 0 && focus == first))
             break;
+        reached << focus;
+        if (outOfSight(focus, clientArea))
+            faults << describe(focus) + QStringLiteral(": out of sight when it has the focus");
         QTest::keyClick(focus, Qt::Key_Tab);
-        if (QApplication::focusWidget() == first)
-            break;
-        reached << QApplication::focusWidget();
     }
     return reached;
 }
@@ -330,7 +341,10 @@ void ScreenReaderWalkTest::init()
 {
     fake_ = std::make_unique<FakePlatform>();
     main_ = new frmMDI;
-    main_->showMaximized();
+    // The main window of a small laptop screen (1280×720 less the desktop's
+    // panel): every control must still be reachable and seen.
+    main_->resize(1280, 652);
+    main_->show();
     main_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(main_));
 }
@@ -361,11 +375,12 @@ void ScreenReaderWalkTest::walk()
     // gives it (the offscreen platform and a bare X server do not).
     window->activateWindow();
     QTRY_COMPARE(QApplication::activeWindow(), window->window());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);  // the bands settle
 
     QStringList faults;
     listFaults(QAccessible::queryAccessibleInterface(window), faults);
     const QList<QWidget *> stops = tabStops(window);
-    const QSet<QWidget *> reached = reachedByTab(stops);
+    const QSet<QWidget *> reached = reachedByTab(stops, main_->mdiArea->viewport(), faults);
     for (QWidget *stop : stops) {
         if (!reached.contains(stop))
             faults << describe(stop) + QStringLiteral(": not reached by Tab");
