@@ -266,8 +266,7 @@ void frmMDI::buildBottomBand()
 void frmMDI::buildMenus()
 {
     menuBar()->setObjectName(QStringLiteral("frmMDI_menuBar"));
-    mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
-    mnuFile->setObjectName(QStringLiteral("mnuFile"));
+    mnuFile = modHelp::AddFileMenu(menuBar());
     mnuExit = modHelp::AddExitItem(mnuFile, this);
 }
 

@@ -242,10 +242,23 @@ SharedCommands InstallSharedCommands(QWidget *window, QMenuBar *menuBar)
     return {};
 }
 
+QMenu *AddFileMenu(QMenuBar *menuBar)
+{
+    QMenu *file = menuBar->addMenu(QStringLiteral("&File"));
+    file->setObjectName(QStringLiteral("mnuFile"));
+    return file;
+}
+
+QAction *AddMenuItem(QMenu *menu, const QString &name, const QString &caption)
+{
+    QAction *item = menu->addAction(caption);
+    item->setObjectName(name);
+    return item;
+}
+
 QAction *AddExitItem(QMenu *fileMenu, QWidget *window)
 {
-    QAction *exit = fileMenu->addAction(QStringLiteral("E&xit"));
-    exit->setObjectName(QStringLiteral("mnuExit"));
+    QAction *exit = AddMenuItem(fileMenu, QStringLiteral("mnuExit"), QStringLiteral("E&xit"));
     QObject::connect(exit, &QAction::triggered, window, [window] { window->close(); });
     return exit;
 }

@@ -74,6 +74,12 @@ struct SharedCommands {
 // on top is raised and the other hidden.
 SharedCommands InstallSharedCommands(QWidget *window, QMenuBar *menuBar);
 
+// The window's File menu ("&File", mnuFile) on `menuBar`.
+QMenu *AddFileMenu(QMenuBar *menuBar);
+
+// A menu item with its caption and its name (objectName).
+QAction *AddMenuItem(QMenu *menu, const QString &name, const QString &caption);
+
 // Adds the Exit item "E&xit" (mnuExit) to a File menu; it closes `window`.
 QAction *AddExitItem(QMenu *fileMenu, QWidget *window);
 

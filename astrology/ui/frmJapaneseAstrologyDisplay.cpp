@@ -127,14 +127,10 @@ void frmJapaneseAstrologyDisplay::buildBottomBar()
 
 void frmJapaneseAstrologyDisplay::buildMenus()
 {
-    mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
-    mnuFile->setObjectName(QStringLiteral("mnuFile"));
-    mnuFileBack = mnuFile->addAction(QStringLiteral("&Back"));
-    mnuFileBack->setObjectName(QStringLiteral("mnuFileBack"));
-    mnuExit = mnuFile->addAction(QStringLiteral("E&xit"));
-    mnuExit->setObjectName(QStringLiteral("mnuExit"));
+    mnuFile = modHelp::AddFileMenu(menuBar());
+    mnuFileBack = modHelp::AddMenuItem(mnuFile, QStringLiteral("mnuFileBack"), QStringLiteral("&Back"));
+    mnuExit = modHelp::AddExitItem(mnuFile, this);
     connect(mnuFileBack, &QAction::triggered, this, &frmJapaneseAstrologyDisplay::mnuFileBack_Click);
-    connect(mnuExit, &QAction::triggered, this, &frmJapaneseAstrologyDisplay::mnuExit_Click);
 }
 
 void frmJapaneseAstrologyDisplay::showProfile(const astrology::BloodTypeProfile &profile)
@@ -176,7 +172,3 @@ void frmJapaneseAstrologyDisplay::cmdExit_Click()
     close();
 }
 
-void frmJapaneseAstrologyDisplay::mnuExit_Click()
-{
-    cmdExit_Click();
-}

@@ -34,7 +34,6 @@ public:
     void cmdBack_Click();
     void mnuFileBack_Click();
     void cmdExit_Click();
-    void mnuExit_Click();
 
     sorabana::LinkLabel *Label61;
     QGroupBox *fraUser;

@@ -150,10 +150,9 @@ void frmJapaneseAstrologyMain::buildBottomBar()
 
 void frmJapaneseAstrologyMain::buildMenus()
 {
-    mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
-    mnuFile->setObjectName(QStringLiteral("mnuFile"));
-    mnuTesBloodType = mnuFile->addAction(QStringLiteral("Test My Blood Type Traits"));
-    mnuTesBloodType->setObjectName(QStringLiteral("mnuTesBloodType"));
+    mnuFile = modHelp::AddFileMenu(menuBar());
+    mnuTesBloodType = modHelp::AddMenuItem(mnuFile, QStringLiteral("mnuTesBloodType"),
+                                           QStringLiteral("Test My Blood Type Traits"));
     connect(mnuTesBloodType, &QAction::triggered, this,
             &frmJapaneseAstrologyMain::mnuTesBloodType_Click);
     mnuExit = modHelp::AddExitItem(mnuFile, this);

@@ -150,14 +150,10 @@ void frmJapaneseKanjiDisplay::buildBottom()
 
 void frmJapaneseKanjiDisplay::buildMenus()
 {
-    mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
-    mnuFile->setObjectName(QStringLiteral("mnuFile"));
-    mnuFileBack = mnuFile->addAction(QStringLiteral("&Back"));
-    mnuFileBack->setObjectName(QStringLiteral("mnuFileBack"));
-    mnuExit = mnuFile->addAction(QStringLiteral("E&xit"));
-    mnuExit->setObjectName(QStringLiteral("mnuExit"));
+    mnuFile = modHelp::AddFileMenu(menuBar());
+    mnuFileBack = modHelp::AddMenuItem(mnuFile, QStringLiteral("mnuFileBack"), QStringLiteral("&Back"));
+    mnuExit = modHelp::AddExitItem(mnuFile, this);
     connect(mnuFileBack, &QAction::triggered, this, &frmJapaneseKanjiDisplay::mnuFileBack_Click);
-    connect(mnuExit, &QAction::triggered, this, &frmJapaneseKanjiDisplay::mnuExit_Click);
 }
 
 void frmJapaneseKanjiDisplay::showDraw(const kanji::KanjiDraw &draw, const QPixmap &stonePicture)
@@ -204,7 +200,3 @@ void frmJapaneseKanjiDisplay::cmdExit_Click()
     close();
 }
 
-void frmJapaneseKanjiDisplay::mnuExit_Click()
-{
-    close();
-}

@@ -35,7 +35,6 @@ public:
     void cmdOK_Click();
     void mnuFileBack_Click();
     void cmdExit_Click();
-    void mnuExit_Click();
 
     QFrame *picBanner;
     sorabana::LinkLabel *Label61;

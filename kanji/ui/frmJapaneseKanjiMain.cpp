@@ -163,11 +163,8 @@ void frmJapaneseKanjiMain::buildBottom()
 
 void frmJapaneseKanjiMain::buildMenus()
 {
-    mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
-    mnuFile->setObjectName(QStringLiteral("mnuFile"));
-    mnuExit = mnuFile->addAction(QStringLiteral("E&xit"));
-    mnuExit->setObjectName(QStringLiteral("mnuExit"));
-    connect(mnuExit, &QAction::triggered, this, &frmJapaneseKanjiMain::mnuExit_Click);
+    mnuFile = modHelp::AddFileMenu(menuBar());
+    mnuExit = modHelp::AddExitItem(mnuFile, this);
 }
 
 void frmJapaneseKanjiMain::Form_Load()
@@ -250,7 +247,3 @@ void frmJapaneseKanjiMain::showResult()
         main->picMain->hide();
 }
 
-void frmJapaneseKanjiMain::mnuExit_Click()
-{
-    close();
-}

@@ -51,8 +51,6 @@ public:
     // True while a pause is running.
     bool isPausing() const { return pauseTimer_->isActive(); }
 
-    void mnuExit_Click();
-
     // Ready: the kanji picture shown, no "Please Wait". Busy: the reverse.
     void showReadyLook();
     void showBusyLook();

@@ -277,22 +277,17 @@ void frmJapaneseZodiacDisplay::buildButtons()
 
 void frmJapaneseZodiacDisplay::buildMenus()
 {
-    mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
-    mnuFile->setObjectName(QStringLiteral("mnuFile"));
-    mnuBack = mnuFile->addAction(QStringLiteral("&Back"));
-    mnuBack->setObjectName(QStringLiteral("mnuBack"));
+    mnuFile = modHelp::AddFileMenu(menuBar());
+    mnuBack = modHelp::AddMenuItem(mnuFile, QStringLiteral("mnuBack"), QStringLiteral("&Back"));
     mnuFileSep2 = mnuFile->addSeparator();
     mnuFileSep2->setObjectName(QStringLiteral("mnuFileSep2"));
-    mnuPrint = mnuFile->addAction(QStringLiteral("&Print"));
-    mnuPrint->setObjectName(QStringLiteral("mnuPrint"));
+    mnuPrint = modHelp::AddMenuItem(mnuFile, QStringLiteral("mnuPrint"), QStringLiteral("&Print"));
     mnuFileSep1 = mnuFile->addSeparator();
     mnuFileSep1->setObjectName(QStringLiteral("mnuFileSep1"));
-    mnuExit = mnuFile->addAction(QStringLiteral("E&xit"));
-    mnuExit->setObjectName(QStringLiteral("mnuExit"));
+    mnuExit = modHelp::AddExitItem(mnuFile, this);
 
     connect(mnuBack, &QAction::triggered, this, &frmJapaneseZodiacDisplay::cmdBack_Click);
     connect(mnuPrint, &QAction::triggered, this, &frmJapaneseZodiacDisplay::cmdPrint_Click);
-    connect(mnuExit, &QAction::triggered, this, &frmJapaneseZodiacDisplay::cmdExit_Click);
 }
 
 void frmJapaneseZodiacDisplay::showReading(const zodiac::ZodiacReadingRecord &reading)

@@ -160,10 +160,9 @@ void frmJapaneseZodiacMain::buildBrandFrame()
 
 void frmJapaneseZodiacMain::buildMenus()
 {
-    mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
-    mnuFile->setObjectName(QStringLiteral("mnuFile"));
-    mnuGetJapaneseZodiac = mnuFile->addAction(QStringLiteral("Get My &Japanese Zodiac"));
-    mnuGetJapaneseZodiac->setObjectName(QStringLiteral("mnuGetJapaneseZodiac"));
+    mnuFile = modHelp::AddFileMenu(menuBar());
+    mnuGetJapaneseZodiac = modHelp::AddMenuItem(mnuFile, QStringLiteral("mnuGetJapaneseZodiac"),
+                                                QStringLiteral("Get My &Japanese Zodiac"));
     connect(mnuGetJapaneseZodiac, &QAction::triggered, this,
             &frmJapaneseZodiacMain::mnuGetJapaneseZodiac_Click);
     mnuExit = modHelp::AddExitItem(mnuFile, this);
