@@ -87,6 +87,26 @@ void ClickLabel::mouseMoveEvent(QMouseEvent *event)
     event->accept();  // the move was over this label, not over the panel behind it
 }
 
+void ClickLabel::paintEvent(QPaintEvent *event)
+{
+    QLabel::paintEvent(event);
+    if (!hasFocus())
+        return;
+    // A dotted frame in the label's own colour, so it shows on every
+    // background of the suite: round a picture, or round the text itself
+    // (not the often much wider label).
+    QPainter painter(this);
+    painter.setPen(QPen(palette().color(foregroundRole()), 1, Qt::DotLine));
+    if (!pixmap().isNull()) {
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
+        return;
+    }
+    const QRect textArea = fontMetrics().boundingRect(
+        contentsRect(), int(alignment()) | (wordWrap() ? Qt::TextWordWrap : 0), text());
+    painter.drawRect(textArea.adjusted(-2, -1, 1, 0).intersected(rect().adjusted(0, 0, -1, -1)));
+}
+
 void ClickLabel::keyPressEvent(QKeyEvent *event)
 {
     const int key = event->key();
@@ -108,24 +128,6 @@ LinkLabel::LinkLabel(QWidget *parent) : ClickLabel(parent)
     linkFont.setBold(true);
     linkFont.setUnderline(true);
     setFont(linkFont);
-}
-
-} // namespace sorabana
-
-namespace sorabana {
-
-void LinkLabel::paintEvent(QPaintEvent *event)
-{
-    ClickLabel::paintEvent(event);
-    if (!hasFocus())
-        return;
-    // A dotted frame in the link's own colour around the text itself (not the
-    // often much wider label), so it shows on every background of the suite.
-    const QRect textArea = fontMetrics().boundingRect(
-        contentsRect(), int(alignment()) | (wordWrap() ? Qt::TextWordWrap : 0), text());
-    QPainter painter(this);
-    painter.setPen(QPen(palette().color(foregroundRole()), 1, Qt::DotLine));
-    painter.drawRect(textArea.adjusted(-2, -1, 1, 0).intersected(rect().adjusted(0, 0, -1, -1)));
 }
 
 } // namespace sorabana

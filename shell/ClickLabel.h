@@ -5,7 +5,8 @@
 namespace sorabana {
 
 // A label that answers the mouse: a left click emits clicked(), and every
-// move of the pointer over it emits mouseMoved() (for hover effects).
+// move of the pointer over it emits mouseMoved() (for hover effects). Given
+// the keyboard focus, Enter or Space click it, and it shows a focus frame.
 class ClickLabel : public QLabel {
     Q_OBJECT
 public:
@@ -20,6 +21,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     bool pressed_ = false;
@@ -27,14 +29,10 @@ private:
 
 // A label that is a web link: pointing-hand pointer, bold underlined text,
 // reachable with Tab and answered with Enter or Space as well as the mouse.
-// With the keyboard focus it shows the style's focus frame around its text.
 class LinkLabel : public ClickLabel {
     Q_OBJECT
 public:
     explicit LinkLabel(QWidget *parent = nullptr);
-
-protected:
-    void paintEvent(QPaintEvent *event) override;
 };
 
 } // namespace sorabana

@@ -1,5 +1,7 @@
 #include "KanjiControls.h"
 
+#include "Look.h"
+
 #include <QPainter>
 
 namespace sorabana {
@@ -8,17 +10,7 @@ KanjiPicture::KanjiPicture(QWidget *parent) : ClickLabel(parent)
 {
     setFocusPolicy(Qt::StrongFocus);
     setAlignment(Qt::AlignCenter);
-}
-
-void KanjiPicture::paintEvent(QPaintEvent *event)
-{
-    ClickLabel::paintEvent(event);
-    if (!hasFocus())
-        return;
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(QColor(255, 255, 128), 1, Qt::DotLine));
-    painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
+    setTextColour(this, QColor(255, 255, 128));  // its focus frame, pale on the black panel
 }
 
 FilledCircle::FilledCircle(QWidget *parent, const QColor &colour) : QWidget(parent), colour_(colour)

@@ -17,9 +17,6 @@ class KanjiPicture : public ClickLabel {
     Q_OBJECT
 public:
     explicit KanjiPicture(QWidget *parent = nullptr);
-
-protected:
-    void paintEvent(QPaintEvent *event) override;
 };
 
 // A filled circle (a shape control): nothing but its colour.

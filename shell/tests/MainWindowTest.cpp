@@ -63,6 +63,8 @@ private slots:
     void welcomeTextsCloseProgramsAndOpenNothing();
     void programWiderThanTheScreenIsCutOffBothSides();
     void hoverUnderlinesUntilThePanelIsCrossed();
+    void focusedLabelsShowTheirFocus_data();
+    void focusedLabelsShowTheirFocus();
     void linksAndMenuItemsOpenTheirPages_data();
     void linksAndMenuItemsOpenTheirPages();
     void menusAreAsDesigned();
@@ -322,6 +324,28 @@ void MainWindowTest::exitClosesProgramWindowsThenOpensReferAFriend()
     QCOMPARE(fake_->runsEnded, 0);
     QVERIFY(fake_->messages.isEmpty());  // no confirmation is asked
     delete frmNagScreen2::existing();
+}
+
+void MainWindowTest::focusedLabelsShowTheirFocus_data()
+{
+    QTest::addColumn<QString>("label");
+    QTest::newRow("banner link") << "lblKumoyaBanner";
+    QTest::newRow("Japanese Astrology") << "lblCaption_3";
+    QTest::newRow("Japanese Zodiac") << "lblCaption_5";
+}
+
+void MainWindowTest::focusedLabelsShowTheirFocus()
+{
+    QFETCH(QString, label);
+    auto *shown = main_->findChild<QLabel *>(label);
+    main_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(main_));
+    main_->cmdMdiExit->setFocus();  // the banner link may hold the first focus
+    QTRY_COMPARE(QApplication::focusWidget(), main_->cmdMdiExit);
+    const QImage unfocused = shown->grab().toImage();
+    shown->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), shown);
+    QVERIFY2(shown->grab().toImage() != unfocused, "a focused label looks like an unfocused one");
 }
 
 QTEST_MAIN(MainWindowTest)
