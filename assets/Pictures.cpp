@@ -1,5 +1,7 @@
 #include "Pictures.h"
 
+#include <QImageReader>
+
 // Registers the compiled-in pictures. Their object file registers itself when
 // it is linked, but from a static library the linker takes it only if
 // something refers to it: this reference makes every program that uses any
@@ -17,8 +19,22 @@ namespace sorabana {
 
 namespace {
 
-// The pixel sizes of the suite icon under :/icons/hicolor.
-constexpr int kSuiteIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
+// The pixel sizes of the window icon under :/icons/hicolor. The 256-pixel
+// drawing stays out: decoded and handed to the window system with each
+// window it cost 0.25 MiB for as long as the program runs and three times that
+// while a window opens, for a size no title bar or switcher draws.
+constexpr int kSuiteIconSizes[] = {16, 24, 32, 48, 64, 128};
+
+// Reads one of our PNG pictures. QPixmap's own loading asks every
+// image-format plugin whether it reads PNG before it falls back to the
+// built-in reader, which loads all of them (and the SVG library) into memory;
+// naming the format without detection goes straight to the built-in reader.
+QPixmap readPng(const QString &resourcePath)
+{
+    QImageReader reader(resourcePath, "png");
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(reader.read());
+}
 
 QString pathForKey(const QStringList &keys, const QString &folder, const QString &key)
 {
@@ -41,12 +57,11 @@ QString highResolutionPath(const QString &path)
 QPixmap picture(const QString &resourcePath, qreal devicePixelRatio)
 {
     registerPictures();
-    // Naming the format spares the search through image-format plugins.
-    const QPixmap plain(resourcePath, "PNG");
+    const QPixmap plain = readPng(resourcePath);
     if (plain.isNull() || devicePixelRatio <= 1)
         return plain;
 
-    QPixmap sharp(highResolutionPath(resourcePath), "PNG");
+    QPixmap sharp = readPng(highResolutionPath(resourcePath));
     if (sharp.isNull())
         sharp = plain;
     // Ratios other than 2 (say 1.5) are scaled down from the @2x drawing.
@@ -67,7 +82,7 @@ QIcon suiteIcon()
         // Pixmaps rather than file names: a file name makes QIcon look through the
         // icon-engine plugins (and load the SVG one) at start-up.
         for (const int pixels : kSuiteIconSizes)
-            loaded->addPixmap(QPixmap(QStringLiteral(":/icons/hicolor/%1x%1/sorabana.png").arg(pixels), "PNG"));
+            loaded->addPixmap(readPng(QStringLiteral(":/icons/hicolor/%1x%1/sorabana.png").arg(pixels)));
         return loaded;
     }();
     return *icon;

@@ -30,7 +30,9 @@ inline constexpr QSize kKanjiStoneSize{216, 80};
 // carries the ratio. A null pixmap when there is no such picture.
 QPixmap picture(const QString &resourcePath, qreal devicePixelRatio);
 
-// The suite's icon in every size a desktop asks for (16 to 256 pixels).
+// The suite's window icon, 16 to 128 pixels: the sizes window managers draw
+// in title bars and switchers, as Qt itself offers for a scalable icon.
+// Larger sizes are the installed icon theme's (docks, menus, software centres).
 QIcon suiteIcon();
 
 // The suite's 32×32 icon, as shown in the About window.

@@ -9,9 +9,10 @@
 #include <QString>
 #include <QUrl>
 
+#include <functional>
 #include <optional>
 
-class QPrinter;
+class QPagedPaintDevice;
 class QWidget;
 
 namespace sorabana {
@@ -45,6 +46,9 @@ struct PrintChoice {
     bool selectionOnly = false;
 };
 
+// Draws what is printed, page by page, on the printer the user chose.
+using PrintPages = std::function<void(QPagedPaintDevice &printer, const PrintChoice &choice)>;
+
 class Platform {
 public:
     virtual ~Platform() = default;
@@ -77,9 +81,9 @@ public:
     // Ends the run: leaves the event loop, so the process ends.
     virtual void endRun() = 0;
 
-    // Printer dialog: sets up `printer` and returns the choice, or nothing on Cancel.
-    virtual std::optional<PrintChoice> askPrinter(QWidget *parent, QPrinter &printer,
-                                                  const PrintRequest &request) = 0;
+    // Printer dialog: unless the user cancels, hands the printer and the
+    // choice to `printPages`, then finishes the print job.
+    virtual void print(QWidget *parent, const PrintRequest &request, const PrintPages &printPages) = 0;
 };
 
 // The platform in use: the Qt one unless a test installed another.

@@ -1,13 +1,13 @@
 #include "QtPlatform.h"
 
+#include "Printing.h"
+
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QSettings>
 
 #include <unistd.h>
@@ -152,17 +152,15 @@ void QtPlatform::endRun()
     QCoreApplication::exit(0);
 }
 
-std::optional<PrintChoice> QtPlatform::askPrinter(QWidget *parent, QPrinter &printer,
-                                                  const PrintRequest &request)
+void QtPlatform::print(QWidget *parent, const PrintRequest &request, const PrintPages &printPages)
 {
-    QPrintDialog dialog(&printer, parent);
-    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
-    dialog.setOption(QAbstractPrintDialog::PrintSelection, request.hasSelection);
-    if (request.hasSelection)
-        dialog.setPrintRange(QAbstractPrintDialog::Selection);
-    if (dialog.exec() != QDialog::Accepted)
-        return std::nullopt;
-    return PrintChoice{dialog.printRange() == QAbstractPrintDialog::Selection};
+    static const PrintingModule printing = loadPrintingModule(QCoreApplication::applicationDirPath());
+    if (!printing.print) {
+        showMessage(parent, {QStringLiteral("Printing is not available.\r\r%1").arg(printing.error),
+                             MessageIcon::Critical});
+        return;
+    }
+    printing.print(parent, request, printPages);
 }
 
 } // namespace sorabana

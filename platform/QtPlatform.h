@@ -8,7 +8,8 @@
 namespace sorabana {
 
 // The real desktop: QMessageBox, QDesktopServices, QSettings, a file lock,
-// the system clock, a Mersenne twister, QFileDialog and QPrintDialog.
+// the system clock, a Mersenne twister, QFileDialog and, through the printing
+// module (Printing.h), QPrintDialog.
 class QtPlatform final : public Platform {
 public:
     MessageAnswer showMessage(QWidget *parent, const Message &message) override;
@@ -21,8 +22,7 @@ public:
     double nextRandom() override;
     std::optional<QString> askSaveFileName(QWidget *parent, const SaveFileRequest &request) override;
     void endRun() override;
-    std::optional<PrintChoice> askPrinter(QWidget *parent, QPrinter &printer,
-                                          const PrintRequest &request) override;
+    void print(QWidget *parent, const PrintRequest &request, const PrintPages &printPages) override;
 
     // Where the instance lock lives: one file per user and display; empty
     // when there is no usable folder for it.

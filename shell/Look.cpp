@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QHash>
+#include <QIconEngine>
 #include <QPalette>
 #include <QProxyStyle>
 #include <QScreen>
@@ -9,8 +10,53 @@
 #include <QStyleOption>
 #include <QWidget>
 
+#include <functional>
+#include <memory>
+
 namespace sorabana {
 namespace {
+
+// An icon read only when it is first drawn or measured.
+class DeferredIconEngine final : public QIconEngine {
+public:
+    explicit DeferredIconEngine(std::function<QIcon()> load) : load_(std::move(load)) {}
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().pixmap(size, mode, state);
+    }
+    QPixmap scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State state, qreal scale) override
+    {
+        return icon().pixmap(size, scale, mode, state);
+    }
+    QSize actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().actualSize(size, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().availableSizes(mode, state);
+    }
+    QIconEngine *clone() const override { return new DeferredIconEngine(*this); }
+
+private:
+    const QIcon &icon()
+    {
+        if (!loaded_) {
+            icon_ = load_();
+            loaded_ = true;
+        }
+        return icon_;
+    }
+
+    std::function<QIcon()> load_;
+    QIcon icon_;
+    bool loaded_ = false;
+};
 
 // Fusion caches the pictures of drawn controls under keys that name the
 // palette's identity, and every widget gets a palette of its own, so every
@@ -41,6 +87,22 @@ public:
     {
         const Shared shared(option);
         QProxyStyle::drawComplexControl(control, option, painter, widget);
+    }
+
+    // Every menu bar asks for the arrow it shows when its menus do not fit,
+    // which they always do here. Fusion reads it from a file, and reading a
+    // file makes Qt load every image-format plugin and the SVG library: 0.4
+    // MiB at start-up. The arrow is read when first drawn instead, from a
+    // Fusion style of its own, which outlives this one if need be.
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption *option,
+                       const QWidget *widget) const override
+    {
+        if (icon != SP_ToolBarHorizontalExtensionButton && icon != SP_ToolBarVerticalExtensionButton)
+            return QProxyStyle::standardIcon(icon, option, widget);
+        return QIcon(new DeferredIconEngine([icon] {
+            const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+            return fusion->standardIcon(icon);
+        }));
     }
 
 private:

@@ -159,7 +159,8 @@ private slots:
     void suiteIconOffersEveryDesktopSize_data()
     {
         QTest::addColumn<int>("pixels");
-        for (const int pixels : {16, 24, 32, 48, 64, 128, 256})
+        // Larger icons come from the installed icon theme (menus, docks, software centres).
+        for (const int pixels : {16, 24, 32, 48, 64, 128})
             QTest::addRow("%d", pixels) << pixels;
     }
 

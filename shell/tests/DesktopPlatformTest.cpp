@@ -3,10 +3,12 @@
 // away; leftovers of a crash never do, and where no lock can be taken the
 // program starts all the same.
 
+#include "Printing.h"
 #include "QtPlatform.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSettings>
 #include <QSysInfo>
@@ -86,6 +88,8 @@ private slots:
     void unusableLockFolderStartsNormally();
     void lockNeverInTheFilesystemRoot_data();
     void lockNeverInTheFilesystemRoot();
+    void printingModuleIsFoundBesideTheProgram_data();
+    void printingModuleIsFoundBesideTheProgram();
 
 private:
     QTemporaryDir home_;
@@ -256,6 +260,43 @@ void DesktopPlatformTest::lockNeverInTheFilesystemRoot()
     QCOMPARE(QtPlatform::instanceLockPath(), QString());
     QVERIFY(QtPlatform().acquireInstanceLock());
     QCOMPARE(lockFilesInRoot(), before);
+}
+
+void DesktopPlatformTest::printingModuleIsFoundBesideTheProgram_data()
+{
+    // Where the module is put, and the program's folder, both relative to
+    // a scratch folder.
+    QTest::addColumn<QString>("moduleFolder");
+    QTest::addColumn<QString>("programFolder");
+    QTest::addColumn<bool>("damaged");
+    QTest::addColumn<bool>("found");
+    QTest::newRow("installed") << "usr/lib/sorabana" << "usr/bin" << false << true;
+    QTest::newRow("build folder") << "build" << "build" << false << true;
+    QTest::newRow("missing") << "elsewhere" << "usr/bin" << false << false;
+    QTest::newRow("damaged") << "usr/lib/sorabana" << "usr/bin" << true << false;
+}
+
+void DesktopPlatformTest::printingModuleIsFoundBesideTheProgram()
+{
+    QFETCH(QString, moduleFolder);
+    QFETCH(QString, programFolder);
+    QFETCH(bool, damaged);
+    QFETCH(bool, found);
+    QTemporaryDir scratch;
+    const QDir root(scratch.path());
+    QVERIFY(root.mkpath(moduleFolder) && root.mkpath(programFolder));
+    const QString built = QStringLiteral(SORABANA_PRINTING_MODULE);
+    const QString module = root.filePath(moduleFolder + QLatin1Char('/') + QFileInfo(built).fileName());
+    if (damaged)
+        writeFile(module, "cut short by a full disk");
+    else
+        QVERIFY(QFile::copy(built, module));
+
+    const PrintingModule printing = loadPrintingModule(root.filePath(programFolder));
+
+    QCOMPARE(printing.print != nullptr, found);
+    if (!found)  // the user is told which file is missing or damaged
+        QVERIFY2(printing.error.contains(QFileInfo(built).fileName()), qPrintable(printing.error));
 }
 
 int main(int argc, char *argv[])

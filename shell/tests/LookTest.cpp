@@ -76,6 +76,8 @@ class LookTest : public QObject {
     Q_OBJECT
 private slots:
     void suiteStyleDrawsAsFusionDoes();
+    void extensionArrowsAsFusionDrawsThem_data();
+    void extensionArrowsAsFusionDrawsThem();
 };
 
 void LookTest::suiteStyleDrawsAsFusionDoes()
@@ -90,6 +92,37 @@ void LookTest::suiteStyleDrawsAsFusionDoes()
 
     QCOMPARE(first, fusion);
     QCOMPARE(second, fusion);
+}
+
+// The arrows a menu bar or tool bar shows when its items do not fit: the
+// suite's style reads them only when one is drawn (see Look.cpp).
+void LookTest::extensionArrowsAsFusionDrawsThem_data()
+{
+    QTest::addColumn<int>("arrow");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<qreal>("ratio");
+    QTest::newRow("menu bar, 16") << int(QStyle::SP_ToolBarHorizontalExtensionButton) << QSize(16, 16) << 1.0;
+    QTest::newRow("menu bar, 16 at 200 %") << int(QStyle::SP_ToolBarHorizontalExtensionButton) << QSize(16, 16) << 2.0;
+    QTest::newRow("tool bar, 32") << int(QStyle::SP_ToolBarVerticalExtensionButton) << QSize(32, 32) << 1.0;
+}
+
+void LookTest::extensionArrowsAsFusionDrawsThem()
+{
+    QFETCH(int, arrow);
+    QFETCH(QSize, size);
+    QFETCH(qreal, ratio);
+    const auto pixmap = [&](const QStyle &style) {
+        const QIcon icon = style.standardIcon(QStyle::StandardPixmap(arrow));
+        return std::make_pair(icon.isNull(), icon.pixmap(size, ratio).toImage());
+    };
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    useSuiteStyle();
+
+    const auto [suiteNull, suiteImage] = pixmap(*QApplication::style());
+    const auto [fusionNull, fusionImage] = pixmap(*fusion);
+    QCOMPARE(suiteNull, fusionNull);
+    QVERIFY(!suiteImage.isNull());
+    QCOMPARE(suiteImage, fusionImage);
 }
 
 QTEST_MAIN(LookTest)

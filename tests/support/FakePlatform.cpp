@@ -1,5 +1,8 @@
 #include "FakePlatform.h"
 
+#include <QPrinter>
+#include <QTemporaryFile>
+
 namespace sorabana::test {
 
 QStringList FakePlatform::messageTexts() const
@@ -77,15 +80,19 @@ void FakePlatform::endRun()
     ++runsEnded;
 }
 
-std::optional<PrintChoice> FakePlatform::askPrinter(QWidget *, QPrinter &printer,
-                                                    const PrintRequest &request)
+void FakePlatform::print(QWidget *, const PrintRequest &request, const PrintPages &printPages)
 {
     printRequests.append(request);
-    if (printChoice && !printToPdf.isEmpty()) {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(printToPdf);
-    }
-    return printChoice;
+    if (!printChoice)
+        return;
+    // The printer the desktop would give, printing to a PDF file instead.
+    QTemporaryFile scratch;
+    if (printToPdf.isEmpty() && !scratch.open())
+        return;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(printToPdf.isEmpty() ? scratch.fileName() : printToPdf);
+    printPages(printer, *printChoice);
 }
 
 } // namespace sorabana::test

@@ -9,7 +9,6 @@
 
 #include <QList>
 #include <QMap>
-#include <QPrinter>
 #include <QStringList>
 
 #include <functional>
@@ -32,7 +31,7 @@ public:
     QList<double> randomValues;          // consumed in order; 0.0 when empty
     std::optional<QString> saveFileName;  // nullopt: the user cancels
     std::optional<PrintChoice> printChoice; // nullopt: the user cancels
-    QString printToPdf;                   // when set, the printer writes this PDF
+    QString printToPdf;                   // the PDF the printer writes (else a scratch file)
     std::function<void(const Message &)> onMessage; // runs while a box is "open"
     std::function<void(const QUrl &)> onOpenUrl;    // runs as an address is handed over
 
@@ -59,8 +58,7 @@ public:
     double nextRandom() override;
     std::optional<QString> askSaveFileName(QWidget *parent, const SaveFileRequest &request) override;
     void endRun() override;
-    std::optional<PrintChoice> askPrinter(QWidget *parent, QPrinter &printer,
-                                          const PrintRequest &request) override;
+    void print(QWidget *parent, const PrintRequest &request, const PrintPages &printPages) override;
 
 private:
     ScopedPlatform scope_;

@@ -222,7 +222,6 @@ void frmJapaneseZodiacDisplay::buildSignPictures()
     nameControl(YourPicture, QStringLiteral("YourPicture"), QStringLiteral("Western zodiac sign picture"));
     YourPicture->setGeometry(twipsRect(6600, 240, 3030, 3030));
     YourPicture->setAlignment(Qt::AlignCenter);
-    YourPicture->setPixmap(picture(startingWesternPicturePath(), devicePixelRatioF()));
 
     Picture1 = pictureBox(Framale, QStringLiteral("Picture1"), QStringLiteral("Japanese Sign"),
                           twipsRect(6600, 3390, 3015, 1095));
@@ -236,7 +235,6 @@ void frmJapaneseZodiacDisplay::buildSignPictures()
                 QStringLiteral("Japanese sign symbol"));
     picJapaneseSignSymbol->setGeometry(twipsRect(2040, 80, 870, 915));
     picJapaneseSignSymbol->setAlignment(Qt::AlignCenter);
-    picJapaneseSignSymbol->setPixmap(picture(startingSymbolPicturePath(), devicePixelRatioF()));
 
     Picture2 = pictureBox(Framale, QStringLiteral("Picture2"), QStringLiteral("Japanese Element"),
                           twipsRect(6600, 4560, 3015, 1850));
@@ -317,6 +315,24 @@ void frmJapaneseZodiacDisplay::showWesternPicture()
     const QString key = trimBlanks(txtMaleWesternZodiacSign->text());
     if (const std::optional<int> position = IMG.positionOf(key))
         YourPicture->setPixmap(IMG.picture(*position, devicePixelRatioF()));
+}
+
+void frmJapaneseZodiacDisplay::showEvent(QShowEvent *event)
+{
+    showStartingPictures();
+    ProgramWindow::showEvent(event);
+}
+
+// The starting pictures show until a reading replaces them. The reading
+// nearly always comes before the window is first shown, so they are decoded
+// only for a window shown without one: decoding them costs a reading more
+// than anything else it does.
+void frmJapaneseZodiacDisplay::showStartingPictures()
+{
+    if (YourPicture->pixmap().isNull())
+        YourPicture->setPixmap(picture(startingWesternPicturePath(), devicePixelRatioF()));
+    if (picJapaneseSignSymbol->pixmap().isNull())
+        picJapaneseSignSymbol->setPixmap(picture(startingSymbolPicturePath(), devicePixelRatioF()));
 }
 
 void frmJapaneseZodiacDisplay::cmdBack_Click()

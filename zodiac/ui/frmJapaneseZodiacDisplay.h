@@ -97,6 +97,9 @@ public:
     const sorabana::PictureList IMG;
     const sorabana::PictureList IMGJapaneseSymbol;
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     void buildPanel();
     void buildValueRows();
@@ -105,6 +108,7 @@ private:
     void buildMenus();
     void orderTabsAsRead();
     void showWesternPicture();
+    void showStartingPictures();
 };
 
 // Puts the sign's Japanese name and symbol on the result window, creating

@@ -20,7 +20,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QPainter>
-#include <QPrinter>
+#include <QPagedPaintDevice>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QTextBlock>
@@ -164,7 +164,7 @@ void insertRuns(QTextDocument &target, const rtf::Document &source)
 // Prints the document page by page at the printer's resolution, with the
 // margins QTextDocument::print() gives a document (2 cm), but without the page
 // numbers it adds at the foot of each page.
-void printPages(QTextDocument &document, QPrinter &printer)
+void printPages(QTextDocument &document, QPagedPaintDevice &printer)
 {
     QPainter painter;
     if (!painter.begin(&printer))
@@ -341,20 +341,18 @@ void frmJapaneseZodiacSave::cmdSave_Click()
 void frmJapaneseZodiacSave::cmdPrint_Click()
 {
     const QTextCursor selected = RTB->textCursor();
-    QPrinter printer(QPrinter::HighResolution);
-    const std::optional<PrintChoice> choice =
-        platform().askPrinter(this, printer, PrintRequest{selected.hasSelection()});
-    if (!choice)
-        return;
-    QTextDocument printed;
-    if (choice->selectionOnly && selected.hasSelection()) {
-        QTextDocument part;
-        QTextCursor(&part).insertFragment(selected.selection());
-        insertRuns(printed, rtfDocumentOf(part, reportFont()));
-    } else {
-        insertRuns(printed, rtfDocumentOf(*RTB->document(), reportFont()));
-    }
-    printPages(printed, printer);
+    platform().print(this, PrintRequest{selected.hasSelection()},
+                     [&](QPagedPaintDevice &printer, const PrintChoice &choice) {
+                         QTextDocument printed;
+                         if (choice.selectionOnly && selected.hasSelection()) {
+                             QTextDocument part;
+                             QTextCursor(&part).insertFragment(selected.selection());
+                             insertRuns(printed, rtfDocumentOf(part, reportFont()));
+                         } else {
+                             insertRuns(printed, rtfDocumentOf(*RTB->document(), reportFont()));
+                         }
+                         printPages(printed, printer);
+                     });
 }
 
 void frmJapaneseZodiacSave::Form_Unload()
