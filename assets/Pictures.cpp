@@ -1,6 +1,7 @@
 #include "Pictures.h"
 
 #include <QImageReader>
+#include <QPixmapCache>
 
 // Registers the compiled-in pictures. Their object file registers itself when
 // it is linked, but from a static library the linker takes it only if
@@ -25,15 +26,24 @@ namespace {
 // while a window opens, for a size no title bar or switcher draws.
 constexpr int kSuiteIconSizes[] = {16, 24, 32, 48, 64, 128};
 
-// Reads one of our PNG pictures. QPixmap's own loading asks every
-// image-format plugin whether it reads PNG before it falls back to the
-// built-in reader, which loads all of them (and the SVG library) into memory;
-// naming the format without detection goes straight to the built-in reader.
+// Reads one of our PNG pictures, through the application's pixmap cache as
+// QPixmap's own loading does, so that a window opened again finds its
+// pictures decoded. QPixmap's loading itself asks every image-format plugin
+// whether it reads PNG before it falls back to the built-in reader, which
+// loads all of them (and the SVG library) into memory; naming the format
+// without detection goes straight to the built-in reader.
 QPixmap readPng(const QString &resourcePath)
 {
+    const QString key = QStringLiteral("sorabana:") + resourcePath;
+    QPixmap cached;
+    if (QPixmapCache::find(key, &cached))
+        return cached;
     QImageReader reader(resourcePath, "png");
     reader.setAutoDetectImageFormat(false);
-    return QPixmap::fromImage(reader.read());
+    const QPixmap read = QPixmap::fromImage(reader.read());
+    if (!read.isNull())
+        QPixmapCache::insert(key, read);
+    return read;
 }
 
 QString pathForKey(const QStringList &keys, const QString &folder, const QString &key)
