@@ -8,6 +8,7 @@
 #include "WindowPlace.h"
 #include "ZodiacDriver.h"
 #include "Look.h"
+#include "Pictures.h"
 #include "frmJapaneseZodiacDisplay.h"
 #include "frmJapaneseZodiacMain.h"
 #include "frmMDI.h"
@@ -86,6 +87,7 @@ private slots:
     void everyControlIsReachableOnASmallScreen_data();
     void everyControlIsReachableOnASmallScreen();
     void showJapaneseSignIgnoresUnknownNames();
+    void resultShownWithoutAReadingShowsTheStartingPictures();
     void valueBoxesAreReadOnly();
     void sharedCommands_data();
     void sharedCommands();
@@ -637,6 +639,25 @@ void ZodiacWindowsTest::showJapaneseSignIgnoresUnknownNames()
     QVERIFY(samePicture(display->picJapaneseSignSymbol,
                         display->IMGJapaneseSymbol.picture(1, display->devicePixelRatioF())));
     display->close();
+}
+
+// The starting pictures are put in only when the window is shown: what a
+// reading has put there by then stays.
+void ZodiacWindowsTest::resultShownWithoutAReadingShowsTheStartingPictures()
+{
+    frmJapaneseZodiacDisplay *empty = frmJapaneseZodiacDisplay::instance();
+    empty->show();
+    const qreal ratio = empty->devicePixelRatioF();
+    QVERIFY(samePicture(empty->YourPicture, picture(startingWesternPicturePath(), ratio)));
+    QVERIFY(samePicture(empty->picJapaneseSignSymbol, picture(startingSymbolPicturePath(), ratio)));
+    empty->close();
+
+    ShowJapaneseSign(QStringLiteral("Boar"));
+    frmJapaneseZodiacDisplay *signOnly = frmJapaneseZodiacDisplay::existing();
+    signOnly->show();
+    QVERIFY(samePicture(signOnly->YourPicture, picture(startingWesternPicturePath(), ratio)));
+    QVERIFY(samePicture(signOnly->picJapaneseSignSymbol, signOnly->IMGJapaneseSymbol.picture(1, ratio)));
+    signOnly->close();
 }
 
 void ZodiacWindowsTest::valueBoxesAreReadOnly()
