@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 namespace sorabana {
 namespace {
@@ -89,13 +90,29 @@ public:
         QProxyStyle::drawComplexControl(control, option, painter, widget);
     }
 
+    // Fusion reads most standard icons from files anew at each call, and
+    // every program window's title bar asks for five of them. Asked for
+    // without an option, an icon depends only on the layout direction, so
+    // each is read once.
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption *option,
+                       const QWidget *widget) const override
+    {
+        if (option)
+            return readStandardIcon(icon, option, widget);
+        const std::pair<int, int> key{int(icon), int(QGuiApplication::layoutDirection())};
+        auto read = standardIcons_.constFind(key);
+        if (read == standardIcons_.cend())
+            read = standardIcons_.insert(key, readStandardIcon(icon, nullptr, widget));
+        return *read;
+    }
+
+private:
     // Every menu bar asks for the arrow it shows when its menus do not fit,
     // which they always do here. Fusion reads it from a file, and reading a
     // file makes Qt load every image-format plugin and the SVG library: 0.4
     // MiB at start-up. The arrow is read when first drawn instead, from a
     // Fusion style of its own, which outlives this one if need be.
-    QIcon standardIcon(StandardPixmap icon, const QStyleOption *option,
-                       const QWidget *widget) const override
+    QIcon readStandardIcon(StandardPixmap icon, const QStyleOption *option, const QWidget *widget) const
     {
         if (icon != SP_ToolBarHorizontalExtensionButton && icon != SP_ToolBarVerticalExtensionButton)
             return QProxyStyle::standardIcon(icon, option, widget);
@@ -105,7 +122,8 @@ public:
         }));
     }
 
-private:
+    mutable QHash<std::pair<int, int>, QIcon> standardIcons_;
+
     // Puts the shared palette with the same colours into the option for one
     // drawing call. Options are the caller's own stack copies, made for the
     // call; the palette is given back afterwards all the same.

@@ -76,8 +76,8 @@ class LookTest : public QObject {
     Q_OBJECT
 private slots:
     void suiteStyleDrawsAsFusionDoes();
-    void extensionArrowsAsFusionDrawsThem_data();
-    void extensionArrowsAsFusionDrawsThem();
+    void standardIconsAsFusionDrawsThem_data();
+    void standardIconsAsFusionDrawsThem();
 };
 
 void LookTest::suiteStyleDrawsAsFusionDoes()
@@ -94,35 +94,56 @@ void LookTest::suiteStyleDrawsAsFusionDoes()
     QCOMPARE(second, fusion);
 }
 
-// The arrows a menu bar or tool bar shows when its items do not fit: the
-// suite's style reads them only when one is drawn (see Look.cpp).
-void LookTest::extensionArrowsAsFusionDrawsThem_data()
+// The style reads standard icons once, and the menu bar's arrows only when
+// drawn (see Look.cpp): the pictures are Fusion's all the same, in either
+// layout direction, asked for once or twice.
+void LookTest::standardIconsAsFusionDrawsThem_data()
 {
-    QTest::addColumn<int>("arrow");
+    QTest::addColumn<int>("icon");
     QTest::addColumn<QSize>("size");
     QTest::addColumn<qreal>("ratio");
-    QTest::newRow("menu bar, 16") << int(QStyle::SP_ToolBarHorizontalExtensionButton) << QSize(16, 16) << 1.0;
-    QTest::newRow("menu bar, 16 at 200 %") << int(QStyle::SP_ToolBarHorizontalExtensionButton) << QSize(16, 16) << 2.0;
-    QTest::newRow("tool bar, 32") << int(QStyle::SP_ToolBarVerticalExtensionButton) << QSize(32, 32) << 1.0;
+    QTest::addColumn<bool>("rightToLeft");
+    const auto row = [](const char *name, QStyle::StandardPixmap icon, int pixels, qreal ratio,
+                        bool rightToLeft) {
+        QTest::newRow(name) << int(icon) << QSize(pixels, pixels) << ratio << rightToLeft;
+    };
+    row("menu bar arrow", QStyle::SP_ToolBarHorizontalExtensionButton, 16, 1.0, false);
+    row("menu bar arrow at 200 %", QStyle::SP_ToolBarHorizontalExtensionButton, 16, 2.0, false);
+    row("menu bar arrow, right to left", QStyle::SP_ToolBarHorizontalExtensionButton, 16, 1.0, true);
+    row("tool bar arrow", QStyle::SP_ToolBarVerticalExtensionButton, 32, 1.0, false);
+    row("title bar close", QStyle::SP_TitleBarCloseButton, 16, 1.0, false);
+    row("title bar minimize at 200 %", QStyle::SP_TitleBarMinButton, 16, 2.0, false);
+    row("title bar restore", QStyle::SP_TitleBarNormalButton, 16, 1.0, false);
+    row("message critical", QStyle::SP_MessageBoxCritical, 32, 1.0, false);
+    row("back arrow", QStyle::SP_ArrowBack, 16, 1.0, false);
+    row("back arrow, right to left", QStyle::SP_ArrowBack, 16, 1.0, true);
 }
 
-void LookTest::extensionArrowsAsFusionDrawsThem()
+void LookTest::standardIconsAsFusionDrawsThem()
 {
-    QFETCH(int, arrow);
+    QFETCH(int, icon);
     QFETCH(QSize, size);
     QFETCH(qreal, ratio);
-    const auto pixmap = [&](const QStyle &style) {
-        const QIcon icon = style.standardIcon(QStyle::StandardPixmap(arrow));
-        return std::make_pair(icon.isNull(), icon.pixmap(size, ratio).toImage());
+    QFETCH(bool, rightToLeft);
+    const auto drawn = [&](const QStyle &style) {
+        const QIcon read = style.standardIcon(QStyle::StandardPixmap(icon));
+        return std::make_pair(read.isNull(), read.pixmap(size, ratio).toImage());
     };
     const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
     useSuiteStyle();
+    // Asked for in the other direction first, as after a change of language.
+    QGuiApplication::setLayoutDirection(rightToLeft ? Qt::LeftToRight : Qt::RightToLeft);
+    drawn(*QApplication::style());
+    QGuiApplication::setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
 
-    const auto [suiteNull, suiteImage] = pixmap(*QApplication::style());
-    const auto [fusionNull, fusionImage] = pixmap(*fusion);
-    QCOMPARE(suiteNull, fusionNull);
-    QVERIFY(!suiteImage.isNull());
-    QCOMPARE(suiteImage, fusionImage);
+    const auto [fusionNull, fusionImage] = drawn(*fusion);
+    for (int time = 1; time <= 2; ++time) {
+        const auto [suiteNull, suiteImage] = drawn(*QApplication::style());
+        QCOMPARE(suiteNull, fusionNull);
+        QVERIFY(!suiteImage.isNull());
+        QCOMPARE(suiteImage, fusionImage);
+    }
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
 }
 
 QTEST_MAIN(LookTest)
