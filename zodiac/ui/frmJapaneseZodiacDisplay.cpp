@@ -304,10 +304,12 @@ void frmJapaneseZodiacDisplay::showReading(const zodiac::ZodiacReadingRecord &re
         }
     };
     fill(kLineRows);
-    fill(kTextRows);
-
-    setValue(txtMaleElementDescription, fromUtf8(reading.ElementDescription));
     showWesternPicture();
+    // The long texts go in once the window is shown (it is painted later):
+    // a text box lays its text out again when first shown at its size.
+    show();
+    fill(kTextRows);
+    setValue(txtMaleElementDescription, fromUtf8(reading.ElementDescription));
 }
 
 void frmJapaneseZodiacDisplay::showWesternPicture()

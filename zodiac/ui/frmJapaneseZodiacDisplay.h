@@ -30,7 +30,8 @@ public:
     static frmJapaneseZodiacDisplay *instance();
     static frmJapaneseZodiacDisplay *existing();
 
-    // Fills the panel, the value boxes and the western sign picture from a reading.
+    // Fills the panel, the value boxes and the western sign picture from a
+    // reading, and shows the window.
     void showReading(const modJapaneseZodiac::ZodiacReadingRecord &reading);
 
     void cmdBack_Click();

@@ -240,7 +240,6 @@ void frmJapaneseZodiacMain::showResult()
     ShowJapaneseSign(QString::fromStdString(reading.Sign));
     frmJapaneseZodiacDisplay *display = frmJapaneseZodiacDisplay::instance();
     display->showReading(reading);
-    display->show();
     // The reading starts at its first value, where a screen reader begins to
     // read; Enter or Esc from there goes back to the entries.
     display->txtMaleRulingPlanet->setFocus();
