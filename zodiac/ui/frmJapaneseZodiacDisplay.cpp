@@ -327,8 +327,8 @@ void frmJapaneseZodiacDisplay::showEvent(QShowEvent *event)
 
 // The starting pictures show until a reading replaces them. The reading
 // nearly always comes before the window is first shown, so they are decoded
-// only for a window shown without one: decoding them costs a reading more
-// than anything else it does.
+// only for a window shown without one: decoding the wheel was the largest
+// single cost of a first reading.
 void frmJapaneseZodiacDisplay::showStartingPictures()
 {
     if (YourPicture->pixmap().isNull())
