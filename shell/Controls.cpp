@@ -147,4 +147,10 @@ QPlainTextEdit *makeReadOnlyText(QWidget *parent, const QString &name,
     return box;
 }
 
+void setTabChain(const QList<QWidget *> &order)
+{
+    for (qsizetype index = 1; index < order.size(); ++index)
+        QWidget::setTabOrder(order.at(index - 1), order.at(index));
+}
+
 } // namespace sorabana

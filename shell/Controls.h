@@ -6,6 +6,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QList>
 #include <QRect>
 #include <QString>
 
@@ -58,5 +59,8 @@ QPlainTextEdit *makeReadOnlyText(QWidget *parent, const QString &name,
 
 // A caption without its access-key marks, for screen readers: "E&xit" → "Exit".
 QString withoutAccessKeys(const QString &caption);
+
+// Tab goes through `order` one after the other (and Shift+Tab back).
+void setTabChain(const QList<QWidget *> &order);
 
 } // namespace sorabana

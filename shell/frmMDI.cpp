@@ -207,8 +207,7 @@ void frmMDI::buildButtonBand()
                 [this, index] { cmdSelectOption_Click(index); });
     }
     // The buttons stand left to right as Zodiac, Astrology, Kanji.
-    setTabOrder(cmdSelectOption[2], cmdSelectOption[0]);
-    setTabOrder(cmdSelectOption[0], cmdSelectOption[1]);
+    setTabChain({cmdSelectOption[2], cmdSelectOption[0], cmdSelectOption[1]});
 }
 
 void frmMDI::buildWelcomePanel()

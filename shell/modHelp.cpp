@@ -1,6 +1,8 @@
 #include "modHelp.h"
 
 #include "ClickLabel.h"
+#include "Controls.h"
+#include "Look.h"
 #include "Platform.h"
 #include "frmAbout.h"
 #include "frmNagScreen2.h"
@@ -261,6 +263,15 @@ QAction *AddExitItem(QMenu *fileMenu, QWidget *window)
     QAction *exit = AddMenuItem(fileMenu, QStringLiteral("mnuExit"), QStringLiteral("E&xit"));
     QObject::connect(exit, &QAction::triggered, window, [window] { window->close(); });
     return exit;
+}
+
+sorabana::LinkLabel *AddForumLink(QWidget *parent, const QString &name, const QRect &geometry,
+                                  const QColor &colour)
+{
+    sorabana::LinkLabel *link =
+        sorabana::makeLinkLabel(parent, name, ForumBannerText, geometry, sorabana::verdana(8.25), colour);
+    link->setAlignment(Qt::AlignCenter);
+    return link;
 }
 
 } // namespace modHelp

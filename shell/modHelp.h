@@ -6,8 +6,10 @@
 #include <QString>
 
 class QAction;
+class QColor;
 class QMenu;
 class QMenuBar;
+class QRect;
 class QWidget;
 
 namespace sorabana {
@@ -82,5 +84,10 @@ QAction *AddMenuItem(QMenu *menu, const QString &name, const QString &caption);
 
 // Adds the Exit item "E&xit" (mnuExit) to a File menu; it closes `window`.
 QAction *AddExitItem(QMenu *fileMenu, QWidget *window);
+
+// The program windows' one-line forum link (ForumBannerText), centred in
+// `geometry`; InstallSharedCommands makes it open the home page.
+sorabana::LinkLabel *AddForumLink(QWidget *parent, const QString &name, const QRect &geometry,
+                                  const QColor &colour);
 
 } // namespace modHelp

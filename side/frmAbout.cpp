@@ -1,6 +1,7 @@
 #include "frmAbout.h"
 
 #include "ClickLabel.h"
+#include "Controls.h"
 #include "Look.h"
 #include "Pictures.h"
 #include "modHelp.h"
@@ -99,8 +100,7 @@ frmAbout::frmAbout(QWidget *parent) : QDialog(parent)
     connect(lblHomePage, &LinkLabel::clicked, this, &frmAbout::lblHomePage_Click);
     connect(lblCobrand, &LinkLabel::clicked, this, &frmAbout::lblCobrand_Click);
 
-    setTabOrder(cmdOK, lblHomePage);
-    setTabOrder(lblHomePage, lblCobrand);
+    setTabChain({cmdOK, lblHomePage, lblCobrand});
     cmdOK->setFocus();
 }
 

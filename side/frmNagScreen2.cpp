@@ -274,10 +274,8 @@ void frmNagScreen2::buildCatalogue()
 
 void frmNagScreen2::setTabOrders()
 {
-    const QList<QWidget *> order{Check1,         cmdClose,  txtName,    txtEmail, txtFriendName,
-                                 txtFriendEmail, cmdSubmit, lblGoToHome};
-    for (qsizetype index = 1; index < order.size(); ++index)
-        setTabOrder(order.at(index - 1), order.at(index));
+    setTabChain({Check1, cmdClose, txtName, txtEmail, txtFriendName, txtFriendEmail, cmdSubmit,
+                 lblGoToHome});
 }
 
 void frmNagScreen2::Form_Load()

@@ -51,9 +51,8 @@ frmJapaneseAstrologyDisplay::frmJapaneseAstrologyDisplay()
 {
     setBackground(client(), colour::Navy);
 
-    Label61 = makeLinkLabel(client(), QStringLiteral("Label61"), modHelp::ForumBannerText,
-                            twipsRect(120, 45, 8175, 270), verdana(8.25), colour::Orange);
-    Label61->setAlignment(Qt::AlignCenter);
+    Label61 = modHelp::AddForumLink(client(), QStringLiteral("Label61"), twipsRect(120, 45, 8175, 270),
+                                    colour::Orange);
 
     buildProfile();
     buildBottomBar();

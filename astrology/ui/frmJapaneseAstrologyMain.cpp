@@ -63,10 +63,7 @@ frmJapaneseAstrologyMain::frmJapaneseAstrologyMain()
     // Enter in the entries asks for the reading; an open list takes it first.
     setDefaultButton(cmdProceed);
 
-    setTabOrder(txtName, cboSex);
-    setTabOrder(cboSex, cboBloodType);
-    setTabOrder(cboBloodType, cmdProceed);
-    setTabOrder(cmdProceed, cmdExit);
+    setTabChain({txtName, cboSex, cboBloodType, cmdProceed, cmdExit});
 
     Form_Load();
     finishLoading();
@@ -84,9 +81,8 @@ frmJapaneseAstrologyMain *frmJapaneseAstrologyMain::existing()
 
 void frmJapaneseAstrologyMain::buildIntroduction()
 {
-    Label61 = makeLinkLabel(client(), QStringLiteral("Label61"), modHelp::ForumBannerText,
-                            twipsRect(120, 45, 6675, 270), verdana(8.25), colour::Orange);
-    Label61->setAlignment(Qt::AlignCenter);
+    Label61 = modHelp::AddForumLink(client(), QStringLiteral("Label61"), twipsRect(120, 45, 6675, 270),
+                                    colour::Orange);
 
     Label7 = makeLabel(client(), QStringLiteral("Label7"),
                        QStringLiteral("Sorabana Japanese Astrology is based on matching personalities "

@@ -65,8 +65,7 @@ frmJapaneseKanjiDisplay::frmJapaneseKanjiDisplay()
     setDefaultButton(cmdOK);
     setCancelButton(cmdOK);
 
-    setTabOrder(cmdOK, cmdExit);
-    setTabOrder(cmdExit, lblKanji);
+    setTabChain({cmdOK, cmdExit, lblKanji});
 
     finishLoading();  // also places the window: centred on the screen width, at the top
 }
@@ -86,9 +85,8 @@ void frmJapaneseKanjiDisplay::buildBanner()
     picBanner = makeFrame(client(), QStringLiteral("picBanner"), twipsRect(0, 0, 8625, 495),
                           colour::Lavender, QStringLiteral("Forum link"));
     picBanner->setFrameShape(QFrame::NoFrame);
-    Label61 = makeLinkLabel(picBanner, QStringLiteral("Label61"), modHelp::ForumBannerText,
-                            twipsRect(60, 30, 8505, 435), verdana(8.25), Qt::black);
-    Label61->setAlignment(Qt::AlignCenter);
+    Label61 = modHelp::AddForumLink(picBanner, QStringLiteral("Label61"), twipsRect(60, 30, 8505, 435),
+                                    Qt::black);
 }
 
 void frmJapaneseKanjiDisplay::buildMiddle()

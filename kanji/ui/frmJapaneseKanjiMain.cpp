@@ -69,8 +69,7 @@ frmJapaneseKanjiMain::frmJapaneseKanjiMain()
     // program or by closing the main window) shows no result afterwards.
     connect(this, &ProgramWindow::unloaded, this, &frmJapaneseKanjiMain::cancelPause);
 
-    setTabOrder(Label61, PicKanji);
-    setTabOrder(PicKanji, lblCobrand);
+    setTabChain({Label61, PicKanji, lblCobrand});
 
     Form_Load();
     finishLoading();  // also places the window: centred on the screen width, at the top
@@ -91,9 +90,8 @@ void frmJapaneseKanjiMain::buildBanner()
     picBanner = makeFrame(client(), QStringLiteral("picBanner"), twipsRect(0, 0, 6570, 495),
                           colour::Lavender, QStringLiteral("Forum link"));
     picBanner->setFrameShape(QFrame::NoFrame);
-    Label61 = makeLinkLabel(picBanner, QStringLiteral("Label61"), modHelp::ForumBannerText,
-                            twipsRect(60, 30, 6450, 435), verdana(8.25), Qt::black);
-    Label61->setAlignment(Qt::AlignCenter);
+    Label61 = modHelp::AddForumLink(picBanner, QStringLiteral("Label61"), twipsRect(60, 30, 6450, 435),
+                                    Qt::black);
 }
 
 void frmJapaneseKanjiMain::buildMiddle()

@@ -88,9 +88,8 @@ frmJapaneseZodiacDisplay::frmJapaneseZodiacDisplay()
 {
     setBackground(client(), colour::Navy);
 
-    Label1 = makeLinkLabel(client(), QStringLiteral("Label1"), modHelp::ForumBannerText,
-                           twipsRect(90, 20, 9810, 480), verdana(8.25), colour::Orange);
-    Label1->setAlignment(Qt::AlignCenter);
+    Label1 = modHelp::AddForumLink(client(), QStringLiteral("Label1"), twipsRect(90, 20, 9810, 480),
+                                   colour::Orange);
 
     buildPanel();
     buildButtons();
@@ -212,8 +211,7 @@ void frmJapaneseZodiacDisplay::orderTabsAsRead()
     for (const auto &row : rows)
         order << row.second;
     order << txtMaleElementDescription << cmdBack << cmdPrint << cmdExit << lblCobrand << lblFullBrand;
-    for (qsizetype i = 1; i < order.size(); ++i)
-        setTabOrder(order[i - 1], order[i]);
+    setTabChain(order);
 }
 
 void frmJapaneseZodiacDisplay::buildSignPictures()

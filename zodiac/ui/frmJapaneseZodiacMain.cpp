@@ -70,10 +70,7 @@ frmJapaneseZodiacMain::frmJapaneseZodiacMain()
     // Enter in the entries asks for the reading; an open list takes it first.
     setDefaultButton(cmdProceed);
 
-    setTabOrder(txtMaleName, cboMaleMonth);
-    setTabOrder(cboMaleMonth, CboMaleDate);
-    setTabOrder(CboMaleDate, cboMaleYear);
-    setTabOrder(cboMaleYear, cmdProceed);
+    setTabChain({txtMaleName, cboMaleMonth, CboMaleDate, cboMaleYear, cmdProceed});
 
     Form_Load();
     finishLoading();
