@@ -107,7 +107,7 @@ int main(int argc, char *argv[])
     main.showMaximized();
     if (!QTest::qWaitForWindowExposed(&main))
         return 1;
-    main.cmdSelectOption[frmMDI::Kanji]->click();
+    main.cmdSelectOption[sorabana::ProgramChoice::Kanji]->click();
     frmJapaneseKanjiMain *drawWindow = frmJapaneseKanjiMain::existing();
     if (!drawWindow || !QTest::qWaitForWindowExposed(drawWindow))
         return 1;

@@ -98,7 +98,7 @@ int main(int argc, char *argv[])
 
     PaintWatcher watcher;
     qApp->installEventFilter(&watcher);
-    QTest::mouseClick(main->cmdSelectOption[frmMDI::Zodiac], Qt::LeftButton);
+    QTest::mouseClick(main->cmdSelectOption[sorabana::ProgramChoice::Zodiac], Qt::LeftButton);
     QCoreApplication::processEvents();
     frmJapaneseZodiacMain *input = frmJapaneseZodiacMain::existing();
     if (!input) {

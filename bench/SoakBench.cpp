@@ -10,6 +10,7 @@
 
 #include "Look.h"
 #include "Programs.h"
+#include "Suite.h"
 #include "frmJapaneseAstrologyDisplay.h"
 #include "frmJapaneseAstrologyMain.h"
 #include "frmJapaneseKanjiDisplay.h"
@@ -65,7 +66,7 @@ void zodiacCycle(frmMDI *main, int cycle)
 {
     static const QStringList names{QStringLiteral("Akiko"), QStringLiteral("Ben & Jo"),
                                    QStringLiteral("Kenji")};
-    click(main->cmdSelectOption[frmMDI::Zodiac]);
+    click(main->cmdSelectOption[sorabana::ProgramChoice::Zodiac]);
     frmJapaneseZodiacMain *input = frmJapaneseZodiacMain::existing();
     require(input && input->isVisible(), "the zodiac input window did not open");
     input->txtMaleName->clear();
@@ -87,14 +88,14 @@ void zodiacCycle(frmMDI *main, int cycle)
     require(input->isVisible(), "Back did not bring the input window back");
     input->mnuExit->trigger();
     settle();
-    require(main->picMain->isVisible(), "Exit did not bring the welcome panel back");
+    require(sorabana::test::welcomePanel(main)->isVisible(), "Exit did not bring the welcome panel back");
 }
 
 void astrologyCycle(frmMDI *main, int cycle)
 {
     static const QStringList names{QStringLiteral("Akiko"), QStringLiteral("Ben"),
                                    QStringLiteral("Kenji")};
-    click(main->cmdSelectOption[frmMDI::Astrology]);
+    click(main->cmdSelectOption[sorabana::ProgramChoice::Astrology]);
     frmJapaneseAstrologyMain *input = frmJapaneseAstrologyMain::existing();
     require(input && input->isVisible(), "the astrology input window did not open");
     input->txtName->clear();
@@ -109,12 +110,12 @@ void astrologyCycle(frmMDI *main, int cycle)
     click(display->cmdBack);
     require(input->isVisible(), "Back did not bring the input window back");
     click(input->cmdExit);
-    require(main->picMain->isVisible(), "Exit did not bring the welcome panel back");
+    require(sorabana::test::welcomePanel(main)->isVisible(), "Exit did not bring the welcome panel back");
 }
 
 void kanjiCycle(frmMDI *main, int)
 {
-    click(main->cmdSelectOption[frmMDI::Kanji]);
+    click(main->cmdSelectOption[sorabana::ProgramChoice::Kanji]);
     frmJapaneseKanjiMain *draw = frmJapaneseKanjiMain::existing();
     require(draw && draw->isVisible(), "the kanji draw window did not open");
     click(draw->PicKanji);
@@ -126,7 +127,7 @@ void kanjiCycle(frmMDI *main, int)
     require(draw->isVisible() && !draw->isBusy(), "Back did not bring the ready draw window");
     draw->mnuExit->trigger();
     settle();
-    require(main->picMain->isVisible(), "Exit did not bring the welcome panel back");
+    require(sorabana::test::welcomePanel(main)->isVisible(), "Exit did not bring the welcome panel back");
 }
 
 struct Program {

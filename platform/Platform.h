@@ -49,12 +49,17 @@ struct PrintChoice {
 // Draws what is printed, page by page, on the printer the user chose.
 using PrintPages = std::function<void(QPagedPaintDevice &printer, const PrintChoice &choice)>;
 
+// The dialogs (message box, save and printer dialogs) are modal and return
+// only when the user answers. While one is open over `parent`, neither
+// `parent` nor a window holding it can close: a close would destroy the
+// dialog under the user, from a click that reaches the program through the
+// accessibility interface, which modality does not block.
 class Platform {
 public:
     virtual ~Platform() = default;
 
     // Shows a modal message box and returns the button pressed.
-    virtual MessageAnswer showMessage(QWidget *parent, const Message &message) = 0;
+    MessageAnswer showMessage(QWidget *parent, const Message &message);
 
     // Hands an address to the desktop's default handler; the outcome is not reported.
     virtual void openUrl(const QUrl &url) = 0;
@@ -76,15 +81,25 @@ public:
     virtual double nextRandom() = 0;
 
     // Save dialog: the chosen file name, or nothing when the user cancels.
-    virtual std::optional<QString> askSaveFileName(QWidget *parent, const SaveFileRequest &request) = 0;
+    std::optional<QString> askSaveFileName(QWidget *parent, const SaveFileRequest &request);
 
     // Ends the run: leaves the event loop, so the process ends.
     virtual void endRun() = 0;
 
     // Printer dialog: unless the user cancels, hands the printer and the
     // choice to `printPages`, then finishes the print job.
-    virtual void print(QWidget *parent, const PrintRequest &request, const PrintPages &printPages) = 0;
+    void print(QWidget *parent, const PrintRequest &request, const PrintPages &printPages);
+
+protected:
+    // The dialogs themselves, run while `parent` is kept from closing.
+    virtual MessageAnswer runMessageBox(QWidget *parent, const Message &message) = 0;
+    virtual std::optional<QString> runSaveDialog(QWidget *parent, const SaveFileRequest &request) = 0;
+    virtual void runPrintDialog(QWidget *parent, const PrintRequest &request, const PrintPages &printPages) = 0;
 };
+
+// True while a dialog of the platform is open over `window` or over a window
+// inside it.
+bool holdsOpenDialog(const QWidget *window);
 
 // The platform in use: the Qt one unless a test installed another.
 Platform &platform();

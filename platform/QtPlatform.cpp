@@ -66,7 +66,7 @@ QMessageBox::Icon boxIcon(MessageIcon icon)
 
 } // namespace
 
-MessageAnswer QtPlatform::showMessage(QWidget *parent, const Message &message)
+MessageAnswer QtPlatform::runMessageBox(QWidget *parent, const Message &message)
 {
     // A carriage return alone ends a line in the suite's texts; Qt wants "\n".
     QString text = message.text;
@@ -136,7 +136,7 @@ double QtPlatform::nextRandom()
     return std::uniform_real_distribution<double>(0.0, 1.0)(random_);
 }
 
-std::optional<QString> QtPlatform::askSaveFileName(QWidget *parent, const SaveFileRequest &request)
+std::optional<QString> QtPlatform::runSaveDialog(QWidget *parent, const SaveFileRequest &request)
 {
     QFileDialog dialog(parent, request.title, QString(), request.filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -152,7 +152,7 @@ void QtPlatform::endRun()
     QCoreApplication::exit(0);
 }
 
-void QtPlatform::print(QWidget *parent, const PrintRequest &request, const PrintPages &printPages)
+void QtPlatform::runPrintDialog(QWidget *parent, const PrintRequest &request, const PrintPages &printPages)
 {
     static const PrintingModule printing = loadPrintingModule(QCoreApplication::applicationDirPath());
     if (!printing.print) {

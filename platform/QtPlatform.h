@@ -12,7 +12,6 @@ namespace sorabana {
 // module (Printing.h), QPrintDialog.
 class QtPlatform final : public Platform {
 public:
-    MessageAnswer showMessage(QWidget *parent, const Message &message) override;
     void openUrl(const QUrl &url) override;
     QString readSetting(const QString &section, const QString &key) override;
     void writeSetting(const QString &section, const QString &key, const QString &value) override;
@@ -20,13 +19,16 @@ public:
     QDateTime now() override;
     void seedRandom(quint64 seed) override;
     double nextRandom() override;
-    std::optional<QString> askSaveFileName(QWidget *parent, const SaveFileRequest &request) override;
     void endRun() override;
-    void print(QWidget *parent, const PrintRequest &request, const PrintPages &printPages) override;
 
     // Where the instance lock lives: one file per user and display; empty
     // when there is no usable folder for it.
     static QString instanceLockPath();
+
+protected:
+    MessageAnswer runMessageBox(QWidget *parent, const Message &message) override;
+    std::optional<QString> runSaveDialog(QWidget *parent, const SaveFileRequest &request) override;
+    void runPrintDialog(QWidget *parent, const PrintRequest &request, const PrintPages &printPages) override;
 
 private:
     InstanceLock instanceLock_;

@@ -4,6 +4,7 @@
 #include "Pictures.h"
 #include "WelcomePanel.h"
 #include "frmMDI.h"
+#include "modHelp.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -54,7 +55,7 @@ QMenuBar *ProgramWindow::menuBar()
 void ProgramWindow::finishLoading()
 {
     if (frmMDI *main = frmMDI::instance())
-        main->mdiArea->addSubWindow(this);
+        main->adoptProgramWindow(this);
     // The frame (title bar and borders) is known once the style has polished the window.
     ensurePolished();
     content_->layout()->activate();
@@ -65,6 +66,20 @@ void ProgramWindow::finishLoading()
 void ProgramWindow::placeAtTop()
 {
     move(centredLeft(screenWidth(), width()), 0);
+}
+
+void ProgramWindow::handOverTo(ProgramWindow *next, QWidget *focus, Leave leave)
+{
+    next->show();
+    if (leave == Leave::Close)
+        close();
+    else
+        hide();
+    modHelp::HideReferAFriendWindow();
+    if (frmMDI *main = frmMDI::instance())
+        main->setWelcomeVisible(false);
+    if (focus)
+        focus->setFocus();
 }
 
 namespace {
@@ -110,7 +125,7 @@ void ProgramWindow::closeEvent(QCloseEvent *event)
     emit unloaded();
     if (onClose_ == OnClose::ShowWelcome) {
         if (frmMDI *main = frmMDI::instance())
-            main->picMain->setVisible(true);
+            main->setWelcomeVisible(true);
     }
 }
 

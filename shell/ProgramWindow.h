@@ -39,6 +39,17 @@ public:
     // True once the window has closed; it is then only waiting to be deleted.
     bool isUnloaded() const { return unloaded_; }
 
+    // What becomes of a window that hands over to another.
+    enum class Leave {
+        Hide,  // stays, unseen, with its entries (an input window)
+        Close  // is discarded (a result window)
+    };
+    // Shows `next` in this window's place, with the keyboard focus on
+    // `focus`: the welcome panel stays hidden and the refer-a-friend window
+    // hides. `next` shows before this window leaves, so that it takes over
+    // as the active window.
+    void handOverTo(ProgramWindow *next, QWidget *focus, Leave leave);
+
 signals:
     // Emitted from the close handling, before the window is discarded.
     void unloaded();

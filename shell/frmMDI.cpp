@@ -6,7 +6,7 @@
 #include "Pictures.h"
 #include "ProgramWindow.h"
 #include "WelcomePanel.h"
-#include "frmNagScreen2.h"
+#include "Program.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -27,10 +27,19 @@ namespace {
 
 frmMDI *gInstance = nullptr;
 
-std::array<frmMDI::InputWindowFactory, 3> &inputWindowFactories()
+QList<Program> &programs()
 {
-    static std::array<frmMDI::InputWindowFactory, 3> factories;
-    return factories;
+    static QList<Program> registered;
+    return registered;
+}
+
+const Program *programOf(int choice)
+{
+    for (const Program &program : programs()) {
+        if (program.choice == choice)
+            return &program;
+    }
+    return nullptr;
 }
 
 struct CaptionDesign {
@@ -38,28 +47,36 @@ struct CaptionDesign {
     QRect geometry;  // twips
     QColor colour;
     double points;
-    bool clickable;
 };
 
-const std::array<CaptionDesign, 6> &captionDesigns()
+// The welcome texts above the programs' links.
+const std::array<CaptionDesign, 3> &welcomeTexts()
 {
-    static const std::array<CaptionDesign, 6> designs{{
-        {"Welcome to Sorabana", twipsRect(3255, 240, 5415, 270), colour::Cyan, 12, false},
+    static const std::array<CaptionDesign, 3> designs{{
+        {"Welcome to Sorabana", twipsRect(3255, 240, 5415, 270), colour::Cyan, 12},
         {"Sorabana is a collection of different Japanese based astrology softwares. From "
          "matching personalities with blood type to divination with Kanji stones, you have it "
          "all here. Choose your program to get started.",
-         twipsRect(1920, 840, 8055, 705), QColor(255, 0, 0), 8.25, false},
+         twipsRect(1920, 840, 8055, 705), QColor(255, 0, 0), 8.25},
         {"Sorabana includes the following programs", twipsRect(1920, 1920, 8040, 270),
-         colour::Cyan, 12, false},
-        {"Japanese Astrology", twipsRect(4650, 3480, 2580, 270), QColor(255, 255, 0), 12, true},
-        {"Japanese Kanji", twipsRect(4950, 4245, 1995, 270), QColor(255, 0, 255), 12, true},
-        {"Japanese Zodiac", twipsRect(4845, 2760, 2190, 270), QColor(0, 255, 0), 12, true},
+         colour::Cyan, 12},
     }};
     return designs;
 }
 
-const std::array<QString, 3> kProgramCaptions{"Japanese Astrology", "Japanese Kanji",
-                                               "Japanese Zodiac"};
+constexpr int kWelcomeTexts = 3;
+constexpr double kProgramLinkPoints = 12;
+
+// The band holds one icon and button per program, left to right, 3600 twips apart.
+constexpr int kButtonSlotTwips = 3600;
+QRect buttonIconTwips(int slot)
+{
+    return twipsRect(240 + slot * kButtonSlotTwips, 180, 510, 510);
+}
+QRect buttonTwips(int slot)
+{
+    return twipsRect(840 + slot * kButtonSlotTwips, 180, 2490, 495);
+}
 
 QWidget *band(QWidget *parent, const QString &name, const QString &accessibleName, int heightTwips,
               const QColor &background)
@@ -143,18 +160,16 @@ frmMDI *frmMDI::instance()
     return gInstance;
 }
 
-void frmMDI::setInputWindowFactory(int choice, InputWindowFactory factory)
+QStringList frmMDI::programWindowNames()
 {
-    if (choice >= 0 && choice < 3)
-        inputWindowFactories()[static_cast<std::size_t>(choice)] = std::move(factory);
-}
-
-const std::array<QString, 7> &frmMDI::programWindowNames()
-{
-    static const std::array<QString, 7> names{
-        "frmJapaneseAstrologyDisplay", "frmJapaneseAstrologyMain", "frmJapaneseKanjiDisplay",
-        "frmJapaneseKanjiMain",        "frmJapaneseZodiacDisplay", "frmJapaneseZodiacMain",
-        "frmJapaneseZodiacSave"};
+    QList<const Program *> byChoice;
+    for (const Program &program : programs())
+        byChoice.append(&program);
+    std::sort(byChoice.begin(), byChoice.end(),
+              [](const Program *a, const Program *b) { return a->choice < b->choice; });
+    QStringList names;
+    for (const Program *program : byChoice)
+        names += program->windowNames;
     return names;
 }
 
@@ -184,30 +199,32 @@ void frmMDI::buildButtonBand()
     picButtonContainer = new QFrame(Picture1);
     nameControl(picButtonContainer, QStringLiteral("picButtonContainer"),
                 QStringLiteral("Program buttons"));
-    picButtonContainer->setGeometry(0, 0, twips(10815), twips(800));
+    const int slotCount = static_cast<int>(programs().size());
+    picButtonContainer->setGeometry(0, 0, twips(slotCount * kButtonSlotTwips + 15), twips(800));
 
-    Picture4 = iconPicture(picButtonContainer, QStringLiteral("Picture4"),
-                           QStringLiteral("Japanese Zodiac icon"), zodiacIconPath(),
-                           twipsRect(240, 180, 510, 510));
-    cmdSelectOption[2] = greyButton(picButtonContainer, QStringLiteral("cmdSelectOption_2"),
-                                    kProgramCaptions[2], twipsRect(840, 180, 2490, 495));
-    Picture2 = iconPicture(picButtonContainer, QStringLiteral("Picture2"),
-                           QStringLiteral("Japanese Astrology icon"), astrologyIconPath(),
-                           twipsRect(3840, 180, 510, 510));
-    cmdSelectOption[0] = greyButton(picButtonContainer, QStringLiteral("cmdSelectOption_0"),
-                                    kProgramCaptions[0], twipsRect(4440, 180, 2490, 495));
-    Picture3 = iconPicture(picButtonContainer, QStringLiteral("Picture3"),
-                           QStringLiteral("Japanese Kanji icon"), kanjiIconPath(),
-                           twipsRect(7440, 180, 510, 510));
-    cmdSelectOption[1] = greyButton(picButtonContainer, QStringLiteral("cmdSelectOption_1"),
-                                    kProgramCaptions[1], twipsRect(8040, 180, 2490, 495));
-
-    for (int index = 0; index < 3; ++index) {
-        connect(cmdSelectOption[static_cast<std::size_t>(index)], &QPushButton::clicked, this,
-                [this, index] { cmdSelectOption_Click(index); });
+    QList<QWidget *> leftToRight;
+    for (int slot = 0; slot < slotCount; ++slot) {
+        addProgramButton(programs()[slot], slot);
+        leftToRight.append(cmdSelectOption[programs()[slot].choice]);
     }
-    // The buttons stand left to right as Zodiac, Astrology, Kanji.
-    setTabChain({cmdSelectOption[2], cmdSelectOption[0], cmdSelectOption[1]});
+    setTabChain(leftToRight);
+}
+
+void frmMDI::addProgramButton(const Program &program, int slot)
+{
+    auto *icon = iconPicture(picButtonContainer, QString(), program.caption + QStringLiteral(" icon"),
+                             program.iconPath, buttonIconTwips(slot));
+    // The band's pictures keep their designed names, numbered left to right.
+    static const QStringList iconNames{"Picture4", "Picture2", "Picture3"};
+    icon->setObjectName(slot < iconNames.size() ? iconNames[slot]
+                                                : QStringLiteral("picProgram_%1").arg(slot));
+    const int choice = program.choice;
+    auto *button = greyButton(picButtonContainer, QStringLiteral("cmdSelectOption_%1").arg(choice),
+                              program.caption, buttonTwips(slot));
+    connect(button, &QPushButton::clicked, this, [this, choice] { cmdSelectOption_Click(choice); });
+    if (cmdSelectOption.size() <= choice)
+        cmdSelectOption.resize(choice + 1);
+    cmdSelectOption[choice] = button;
 }
 
 void frmMDI::buildWelcomePanel()
@@ -218,31 +235,44 @@ void frmMDI::buildWelcomePanel()
     setBackground(picMain, Qt::black);
     connect(picMain, &WelcomePanel::mouseMoved, this, &frmMDI::picMain_MouseMove);
 
-    for (int index = 0; index < 6; ++index) {
-        const CaptionDesign &design = captionDesigns()[static_cast<std::size_t>(index)];
-        auto *label = new ClickLabel(picMain);
-        nameControl(label, QStringLiteral("lblCaption_%1").arg(index), design.text);
-        label->setText(design.text);
-        label->setGeometry(design.geometry);
-        label->setFont(verdana(design.points, true));
-        setTextColour(label, design.colour);
-        if (index == 1) {
-            label->setWordWrap(true);
-            label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        } else {
-            // The designed widths fit the caption in Verdana; where a wider
-            // stand-in font draws it, the caption grows rather than losing
-            // its last letter (it stays centred on the screen).
-            label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
-        }
-        if (design.clickable) {
-            label->setCursor(Qt::PointingHandCursor);
-            label->setFocusPolicy(Qt::TabFocus);
-        }
-        connect(label, &ClickLabel::clicked, this, [this, index] { lblCaption_Click(index); });
-        connect(label, &ClickLabel::mouseMoved, this, [this, index] { lblCaption_MouseMove(index); });
-        lblCaption[static_cast<std::size_t>(index)] = label;
+    for (int index = 0; index < kWelcomeTexts; ++index) {
+        const CaptionDesign &design = welcomeTexts()[static_cast<std::size_t>(index)];
+        addWelcomeCaption(index, design.text, design.geometry, design.colour, design.points, false);
     }
+    for (const Program &program : programs()) {
+        addWelcomeCaption(kWelcomeTexts + program.choice, program.caption,
+                          program.welcomeLink, program.welcomeLinkColour,
+                          kProgramLinkPoints, true);
+    }
+}
+
+void frmMDI::addWelcomeCaption(int index, const QString &text, const QRect &geometry,
+                               const QColor &colour, double points, bool clickable)
+{
+    auto *label = new ClickLabel(picMain);
+    nameControl(label, QStringLiteral("lblCaption_%1").arg(index), text);
+    label->setText(text);
+    label->setGeometry(geometry);
+    label->setFont(verdana(points, true));
+    setTextColour(label, colour);
+    if (index == 1) {
+        label->setWordWrap(true);
+        label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    } else {
+        // The designed widths fit the caption in Verdana; where a wider
+        // stand-in font draws it, the caption grows rather than losing
+        // its last letter (it stays centred on the screen).
+        label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
+    }
+    if (clickable) {
+        label->setCursor(Qt::PointingHandCursor);
+        label->setFocusPolicy(Qt::TabFocus);
+    }
+    connect(label, &ClickLabel::clicked, this, [this, index] { lblCaption_Click(index); });
+    connect(label, &ClickLabel::mouseMoved, this, [this, index] { lblCaption_MouseMove(index); });
+    if (lblCaption.size() <= index)
+        lblCaption.resize(index + 1);
+    lblCaption[index] = label;
 }
 
 void frmMDI::buildBottomBand()
@@ -326,17 +356,17 @@ void frmMDI::cmdSelectOption_Click(int index)
 
 void frmMDI::lblCaption_Click(int index)
 {
-    if (index >= 3)
-        ShowProgramWindow(index - 3);
+    if (index >= kWelcomeTexts)
+        ShowProgramWindow(index - kWelcomeTexts);
     else
         closeProgramWindows();
 }
 
 void frmMDI::lblCaption_MouseMove(int index)
 {
-    if (index < 3)
+    if (index < kWelcomeTexts)
         return;
-    ClickLabel *label = lblCaption[static_cast<std::size_t>(index)];
+    ClickLabel *label = lblCaption[index];
     QFont underlined = label->font();
     underlined.setUnderline(true);
     label->setFont(underlined);
@@ -344,15 +374,18 @@ void frmMDI::lblCaption_MouseMove(int index)
 
 void frmMDI::picMain_MouseMove()
 {
-    for (ClickLabel *label : lblCaption) {
+    for (ClickLabel *label : std::as_const(lblCaption)) {
+        if (!label)
+            continue;
         QFont plain = label->font();
         plain.setUnderline(false);
         label->setFont(plain);
     }
 }
 
-void frmMDI::closeProgramWindows()
+bool frmMDI::closeProgramWindows()
 {
+    bool allClosed = true;
     for (const QString &name : programWindowNames()) {
         // The report window may stand outside the client area, as a dialog.
         QList<QPointer<QWidget>> open;
@@ -367,24 +400,43 @@ void frmMDI::closeProgramWindows()
         for (const QPointer<QWidget> &window : open) {
             auto *program = qobject_cast<ProgramWindow *>(window.data());
             if (window && !(program && program->isUnloaded()))
-                window->close();
+                allClosed = window->close() && allClosed;
         }
     }
+    return allClosed;
 }
 
 void frmMDI::ShowProgramWindow(int choice)
 {
-    closeProgramWindows();
-    if (choice < 0 || choice > 2 || !inputWindowFactories()[static_cast<std::size_t>(choice)])
+    // A window that holds an open message box stays, and no program opens over it.
+    if (!closeProgramWindows())
+        return;
+    const Program *program = programOf(choice);
+    if (!program || !program->openInputWindow)
         return;  // a program that is not part of this build opens nothing
     picMain->hide();
-    ProgramWindow *input = inputWindowFactories()[static_cast<std::size_t>(choice)]();
+    ProgramWindow *input = program->openInputWindow();
     if (!input)
         return;
-    if (input->mdiArea() != mdiArea)
-        mdiArea->addSubWindow(input);
+    adoptProgramWindow(input);
     input->show();
-    input->move(centredLeft(screenWidth(), input->width()), 0);
+    input->placeAtTop();
+}
+
+void frmMDI::adoptProgramWindow(ProgramWindow *window)
+{
+    if (window->mdiArea() != mdiArea)
+        mdiArea->addSubWindow(window);
+}
+
+void frmMDI::setWelcomeVisible(bool visible)
+{
+    picMain->setVisible(visible);
+}
+
+int frmMDI::programAreaTop() const
+{
+    return mdiArea->mapToGlobal(QPoint(0, 0)).y();
 }
 
 void frmMDI::closeEvent(QCloseEvent *event)
@@ -398,5 +450,25 @@ void frmMDI::MDIForm_Unload()
 {
     // The refer-a-friend window takes the main window's place; the run goes
     // on until that window closes.
-    frmNagScreen2::showOnTop();
+    modHelp::ShowReferAFriendWindow();
 }
+
+namespace sorabana {
+
+void RegisterProgram(Program program)
+{
+    for (Program &registered : programs()) {
+        if (registered.choice == program.choice) {
+            registered = std::move(program);
+            return;
+        }
+    }
+    programs().append(std::move(program));
+}
+
+const QList<Program> &RegisteredPrograms()
+{
+    return programs();
+}
+
+} // namespace sorabana

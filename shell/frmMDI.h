@@ -3,10 +3,9 @@
 #include "WelcomePanel.h"
 #include "modHelp.h"
 
+#include <QList>
 #include <QMainWindow>
 
-#include <array>
-#include <functional>
 
 class QAction;
 class QFrame;
@@ -19,6 +18,7 @@ namespace sorabana {
 class ClickLabel;
 class LinkLabel;
 class ProgramWindow;
+struct Program;
 } // namespace sorabana
 
 // The main window: banner, program chooser, welcome panel and the client
@@ -32,16 +32,20 @@ public:
     // The main window of this run, if one is open.
     static frmMDI *instance();
 
-    // The program choices: 0 astrology, 1 kanji, 2 zodiac.
-    enum Choice { Astrology = 0, Kanji = 1, Zodiac = 2 };
-    using InputWindowFactory = std::function<sorabana::ProgramWindow *()>;
-    // Each program tells the main window how to open its input window.
-    static void setInputWindowFactory(int choice, InputWindowFactory factory);
+    // The windows of every registered program, in the order in which they
+    // close: program by program in the order of their choices.
+    static QStringList programWindowNames();
 
-    // The program windows, in the order in which they are closed.
-    static const std::array<QString, 7> &programWindowNames();
-
+    // Closes every program window, then opens the input window of the
+    // program registered under `choice`, the welcome panel hidden.
     void ShowProgramWindow(int choice);
+
+    // Takes a program window into the client area.
+    void adoptProgramWindow(sorabana::ProgramWindow *window);
+    // The welcome panel fills the client area while no program is in use.
+    void setWelcomeVisible(bool visible);
+    // The top of the client area, on the screen.
+    int programAreaTop() const;
 
     // Centres the banner, the buttons and the welcome labels on a screen of
     // the given width (pixels) and puts Exit at its right edge.
@@ -55,13 +59,14 @@ public:
     QLabel *Picture4;
     QLabel *Picture2;
     QLabel *Picture3;
-    std::array<QPushButton *, 3> cmdSelectOption;
-    sorabana::WelcomePanel *picMain;
-    std::array<sorabana::ClickLabel *, 6> lblCaption;
+    // One button per program, and the welcome texts followed by one link per
+    // program, indexed by choice (lblCaption at 3 + choice); null where no
+    // program is registered under a choice.
+    QList<QPushButton *> cmdSelectOption;
+    QList<sorabana::ClickLabel *> lblCaption;
     QWidget *PicCoBrand;
     sorabana::LinkLabel *Label7;
     QPushButton *cmdMdiExit;
-    QMdiArea *mdiArea;
 
     QMenu *mnuFile;
     QAction *mnuExit;
@@ -73,6 +78,9 @@ protected:
 
 private:
     void buildBanner();
+    void addProgramButton(const sorabana::Program &program, int slot);
+    void addWelcomeCaption(int index, const QString &text, const QRect &twipsGeometry,
+                           const QColor &colour, double points, bool clickable);
     void buildButtonBand();
     void buildWelcomePanel();
     void buildBottomBand();
@@ -88,6 +96,9 @@ private:
     // Scrolls the client area so that a control of a program window is seen.
     void scrollToShow(QWidget *control);
 
-    // Step 1 of choosing a program: every program window closes, in order.
-    void closeProgramWindows();
+    // Every program window closes, in order; false when one refused.
+    bool closeProgramWindows();
+
+    sorabana::WelcomePanel *picMain;
+    QMdiArea *mdiArea;
 };

@@ -4,8 +4,6 @@
 #include "Controls.h"
 #include "Look.h"
 #include "Platform.h"
-#include "frmAbout.h"
-#include "frmNagScreen2.h"
 
 #include <QAction>
 #include <QApplication>
@@ -214,15 +212,37 @@ void EndProgram()
     platform().endRun();
 }
 
+namespace {
+
+SideWindows &sideWindows()
+{
+    static SideWindows registered;
+    return registered;
+}
+
+} // namespace
+
+void RegisterSideWindows(SideWindows windows)
+{
+    sideWindows() = std::move(windows);
+}
+
 void ShowAbout(QWidget *owner)
 {
-    frmAbout::showModal(owner);
+    if (sideWindows().showAbout)
+        sideWindows().showAbout(owner);
+}
+
+void ShowReferAFriendWindow()
+{
+    if (sideWindows().showReferAFriend)
+        sideWindows().showReferAFriend();
 }
 
 void HideReferAFriendWindow()
 {
-    if (frmNagScreen2 *window = frmNagScreen2::existing())
-        window->hide();
+    if (sideWindows().hideReferAFriend)
+        sideWindows().hideReferAFriend();
 }
 
 SharedCommands InstallSharedCommands(QWidget *window, QMenuBar *menuBar)

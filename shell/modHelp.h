@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class QAction;
 class QColor;
 class QMenu;
@@ -50,8 +52,19 @@ void UpdateReminder();
 // Closes every open window with its own close handling, then ends the run.
 void EndProgram();
 
+// The side windows, which the shell opens without knowing them.
+struct SideWindows {
+    std::function<void(QWidget *owner)> showAbout;  // modally over `owner`
+    std::function<void()> showReferAFriend;          // on top of everything
+    std::function<void()> hideReferAFriend;          // when open; never opens it
+};
+void RegisterSideWindows(SideWindows windows);
+
 // Shows the About window modally over `owner`.
 void ShowAbout(QWidget *owner);
+
+// Shows the refer-a-friend window on top of everything.
+void ShowReferAFriendWindow();
 
 // Hides the refer-a-friend window when it is open; never opens it.
 void HideReferAFriendWindow();

@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -149,16 +150,10 @@ void frmJapaneseAstrologyDisplay::showName(const QString &name)
 
 void frmJapaneseAstrologyDisplay::cmdBack_Click()
 {
-    frmJapaneseAstrologyMain *input = frmJapaneseAstrologyMain::existing();
-    // The input comes back first, so that it takes over as the active window.
-    if (input)
-        input->show();
-    close();
-    modHelp::HideReferAFriendWindow();
-    if (frmMDI *main = frmMDI::instance())
-        main->picMain->hide();
-    if (input)
-        input->setEntryFocus();
+    if (frmJapaneseAstrologyMain *input = frmJapaneseAstrologyMain::existing())
+        handOverTo(input, input->txtName, Leave::Close);
+    else
+        close();
 }
 
 void frmJapaneseAstrologyDisplay::mnuFileBack_Click()

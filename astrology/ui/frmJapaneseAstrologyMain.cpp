@@ -199,12 +199,7 @@ void frmJapaneseAstrologyMain::cmdProceed_Click()
             astrology::GetBloodTypeProfile(cboBloodType->currentIndex()))
         display->showProfile(*profile);
     display->showName(txtName->text());
-    hide();
-    modHelp::HideReferAFriendWindow();
-    display->show();
-    display->cmdBack->setFocus();
-    if (frmMDI *main = frmMDI::instance())
-        main->picMain->hide();
+    handOverTo(display, display->cmdBack, Leave::Hide);
 }
 
 void frmJapaneseAstrologyMain::mnuTesBloodType_Click()

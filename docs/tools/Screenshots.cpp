@@ -11,6 +11,7 @@
 #include "FakePlatform.h"
 #include "Look.h"
 #include "Programs.h"
+#include "Suite.h"
 #include "frmJapaneseZodiacDisplay.h"
 #include "frmJapaneseZodiacMain.h"
 #include "frmMDI.h"
@@ -39,7 +40,7 @@ namespace {
 
 QWidget *programWindow(frmMDI *main, const QString &name)
 {
-    for (QMdiSubWindow *window : main->mdiArea->subWindowList()) {
+    for (QMdiSubWindow *window : test::programArea(main)->subWindowList()) {
         if (window->isVisible() && (name.isEmpty() || window->objectName() == name))
             return window;
     }
@@ -74,7 +75,7 @@ QWidget *openReading(frmMDI *main, int program, const QString &nameBox, const QS
 QWidget *openZodiacReport(frmMDI *main)
 {
     auto *result = qobject_cast<frmJapaneseZodiacDisplay *>(
-        openReading(main, frmMDI::Zodiac, QStringLiteral("txtMaleName"),
+        openReading(main, ProgramChoice::Zodiac, QStringLiteral("txtMaleName"),
                     QStringLiteral("frmJapaneseZodiacDisplay")));
     if (!result)
         return nullptr;
@@ -85,7 +86,7 @@ QWidget *openZodiacReport(frmMDI *main)
 // Clicks the kanji and waits out the pause for the drawn stone.
 QWidget *openKanjiResult(frmMDI *main)
 {
-    QWidget *input = openProgram(main, frmMDI::Kanji);
+    QWidget *input = openProgram(main, ProgramChoice::Kanji);
     if (!input)
         return nullptr;
     QTest::mouseClick(input->findChild<ClickLabel *>(QStringLiteral("PicKanji")), Qt::LeftButton);
@@ -104,20 +105,20 @@ struct Shot {
 // Every window of the suite. Program windows are pictured inside the main window.
 const Shot kShots[] = {
     {"main-window", [](frmMDI *main) -> QWidget * { return main; }},
-    {"zodiac-input", [](frmMDI *main) { return openProgram(main, frmMDI::Zodiac); }},
+    {"zodiac-input", [](frmMDI *main) { return openProgram(main, ProgramChoice::Zodiac); }},
     {"zodiac-result",
      [](frmMDI *main) {
-         return openReading(main, frmMDI::Zodiac, QStringLiteral("txtMaleName"),
+         return openReading(main, ProgramChoice::Zodiac, QStringLiteral("txtMaleName"),
                             QStringLiteral("frmJapaneseZodiacDisplay"));
      }},
     {"zodiac-report", openZodiacReport},
-    {"astrology-input", [](frmMDI *main) { return openProgram(main, frmMDI::Astrology); }},
+    {"astrology-input", [](frmMDI *main) { return openProgram(main, ProgramChoice::Astrology); }},
     {"astrology-result",
      [](frmMDI *main) {
-         return openReading(main, frmMDI::Astrology, QStringLiteral("txtName"),
+         return openReading(main, ProgramChoice::Astrology, QStringLiteral("txtName"),
                             QStringLiteral("frmJapaneseAstrologyDisplay"));
      }},
-    {"kanji-input", [](frmMDI *main) { return openProgram(main, frmMDI::Kanji); }},
+    {"kanji-input", [](frmMDI *main) { return openProgram(main, ProgramChoice::Kanji); }},
     {"kanji-result", openKanjiResult},
     {"about",
      [](frmMDI *main) {

@@ -175,17 +175,12 @@ void frmJapaneseKanjiDisplay::centreJapaneseName()
 
 void frmJapaneseKanjiDisplay::cmdOK_Click()
 {
-    frmJapaneseKanjiMain *drawWindow = frmJapaneseKanjiMain::existing();
-    if (drawWindow)
+    if (frmJapaneseKanjiMain *drawWindow = frmJapaneseKanjiMain::existing()) {
         drawWindow->showReadyLook();
-    close();
-    modHelp::HideReferAFriendWindow();
-    if ((drawWindow = frmJapaneseKanjiMain::existing())) {
-        drawWindow->show();
-        drawWindow->PicKanji->setFocus();
+        handOverTo(drawWindow, drawWindow->PicKanji, Leave::Close);
+    } else {
+        close();
     }
-    if (frmMDI *main = frmMDI::instance())
-        main->picMain->hide();
 }
 
 void frmJapaneseKanjiDisplay::mnuFileBack_Click()

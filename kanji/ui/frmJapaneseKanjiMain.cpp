@@ -237,11 +237,6 @@ void frmJapaneseKanjiMain::showResult()
     const kanji::KanjiDraw &draw = kanji::LastKanjiDraw;
     frmJapaneseKanjiDisplay *display = frmJapaneseKanjiDisplay::instance();
     display->showDraw(draw, IMGKanji.picture(draw.Index, display->devicePixelRatioF()));
-    hide();
-    modHelp::HideReferAFriendWindow();
-    display->show();
-    display->cmdOK->setFocus();
-    if (frmMDI *main = frmMDI::instance())
-        main->picMain->hide();
+    handOverTo(display, display->cmdOK, Leave::Hide);
 }
 

@@ -4,11 +4,11 @@
 
 #include "ClickLabel.h"
 #include "FakePlatform.h"
+#include "Suite.h"
 #include "Look.h"
 #include "ProgramWindow.h"
 #include "WelcomePanel.h"
 #include "frmMDI.h"
-#include "frmNagScreen2.h"
 
 #include <QAction>
 #include <QApplication>
@@ -40,6 +40,16 @@ public:
         finishLoading();
     }
 };
+
+// The refer-a-friend window, when it is open.
+QWidget *referAFriendWindow()
+{
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (window->objectName() == QLatin1String("frmNagScreen2"))
+            return window;
+    }
+    return nullptr;
+}
 
 const QString kInputNames[3] = {QStringLiteral("frmJapaneseAstrologyMain"),
                                 QStringLiteral("frmJapaneseKanjiMain"),
@@ -83,8 +93,9 @@ void MainWindowTest::init()
     fake_ = std::make_unique<FakePlatform>();
     closed_.clear();
     opened_.clear();
+    test::registerSuite();
     for (int choice = 0; choice < 3; ++choice) {
-        frmMDI::setInputWindowFactory(choice, [this, choice] {
+        test::replaceInputWindow(choice, [this, choice] {
             opened_.append(kInputNames[choice]);
             return new StubWindow(kInputNames[choice], &closed_);
         });
@@ -156,11 +167,11 @@ void MainWindowTest::choosingAProgram()
     QTest::mouseClick(target, Qt::LeftButton);
 
     QCOMPARE(opened_, QStringList{opens});
-    QVERIFY(!main_->picMain->isVisible());
+    QVERIFY(!test::welcomePanel(main_)->isVisible());
     auto *window = main_->findChild<ProgramWindow *>(opens);
     QVERIFY(window);
     QVERIFY(window->isVisible());
-    QCOMPARE(window->mdiArea(), main_->mdiArea);
+    QCOMPARE(window->mdiArea(), test::programArea(main_));
     QCOMPARE(window->pos(), QPoint(centredLeft(screenWidth(), window->width()), 0));
 }
 
@@ -175,28 +186,28 @@ void MainWindowTest::choosingClosesEveryProgramWindowInOrder()
         auto *window = new StubWindow(name, &closed_);
         window->setVisible(!name.endsWith(QStringLiteral("Main")));
     }
-    main_->picMain->hide();
+    test::welcomePanel(main_)->hide();
 
-    main_->ShowProgramWindow(frmMDI::Kanji);
+    main_->ShowProgramWindow(ProgramChoice::Kanji);
 
     QStringList expected;
     for (const QString &name : frmMDI::programWindowNames())
         expected << name;
     QCOMPARE(closed_, expected);
     QCOMPARE(opened_, QStringList{kInputNames[1]});
-    QVERIFY(!main_->picMain->isVisible());
+    QVERIFY(!test::welcomePanel(main_)->isVisible());
 }
 
 void MainWindowTest::sameChoiceTwiceStartsAfresh()
 {
-    main_->ShowProgramWindow(frmMDI::Zodiac);
+    main_->ShowProgramWindow(ProgramChoice::Zodiac);
     auto *first = main_->findChild<ProgramWindow *>(kInputNames[2]);
-    main_->ShowProgramWindow(frmMDI::Zodiac);
+    main_->ShowProgramWindow(ProgramChoice::Zodiac);
     QCOMPARE(closed_, QStringList{kInputNames[2]});
     QCOMPARE(opened_.size(), 2);
     QVERIFY(first->isUnloaded());
-    QTRY_COMPARE(main_->mdiArea->subWindowList().size(), 1);
-    QVERIFY(main_->mdiArea->subWindowList().first()->isVisible());
+    QTRY_COMPARE(test::programArea(main_)->subWindowList().size(), 1);
+    QVERIFY(test::programArea(main_)->subWindowList().first()->isVisible());
 }
 
 void MainWindowTest::welcomeTextsCloseProgramsAndOpenNothing_data()
@@ -210,22 +221,22 @@ void MainWindowTest::welcomeTextsCloseProgramsAndOpenNothing_data()
 void MainWindowTest::welcomeTextsCloseProgramsAndOpenNothing()
 {
     QFETCH(int, index);
-    main_->ShowProgramWindow(frmMDI::Astrology);
+    main_->ShowProgramWindow(ProgramChoice::Astrology);
     opened_.clear();
     // The panel is hidden behind the program window; a click reaches the label itself.
     QTest::mouseClick(main_->lblCaption[index], Qt::LeftButton);
     QCOMPARE(closed_, QStringList{kInputNames[0]});
     QVERIFY(opened_.isEmpty());
-    QVERIFY(main_->picMain->isVisible());  // brought back by the closing window
+    QVERIFY(test::welcomePanel(main_)->isVisible());  // brought back by the closing window
     QCOMPARE(main_->lblCaption[index]->font().underline(), false);
 }
 
 void MainWindowTest::programWiderThanTheScreenIsCutOffBothSides()
 {
-    frmMDI::setInputWindowFactory(frmMDI::Zodiac, [this] {
+    test::replaceInputWindow(ProgramChoice::Zodiac, [this] {
         return new StubWindow(kInputNames[2], &closed_, QSize(screenWidth() * 15 + 3000, 3000));
     });
-    main_->ShowProgramWindow(frmMDI::Zodiac);
+    main_->ShowProgramWindow(ProgramChoice::Zodiac);
     auto *window = main_->findChild<ProgramWindow *>(kInputNames[2]);
     QVERIFY(window->x() < 0);
     QCOMPARE(window->x(), centredLeft(screenWidth(), window->width()));
@@ -245,7 +256,7 @@ void MainWindowTest::hoverUnderlinesUntilThePanelIsCrossed()
     QTest::mouseMove(main_->lblCaption[0]);
     QVERIFY(!underlined(0));
     // Crossing the black background clears every underline.
-    QTest::mouseMove(main_->picMain, QPoint(5, main_->picMain->height() - 5));
+    QTest::mouseMove(test::welcomePanel(main_), QPoint(5, test::welcomePanel(main_)->height() - 5));
     for (int index = 0; index < 6; ++index)
         QVERIFY2(!underlined(index), qPrintable(QString::number(index)));
 }
@@ -309,7 +320,7 @@ void MainWindowTest::exitClosesProgramWindowsThenOpensReferAFriend_data()
 void MainWindowTest::exitClosesProgramWindowsThenOpensReferAFriend()
 {
     QFETCH(QString, how);
-    main_->ShowProgramWindow(frmMDI::Zodiac);
+    main_->ShowProgramWindow(ProgramChoice::Zodiac);
     if (how == QLatin1String("cmdMdiExit"))
         QTest::mouseClick(main_->cmdMdiExit, Qt::LeftButton);
     else if (how == QLatin1String("mnuExit"))
@@ -319,11 +330,12 @@ void MainWindowTest::exitClosesProgramWindowsThenOpensReferAFriend()
     QCOMPARE(closed_, QStringList{kInputNames[2]});
     QVERIFY(!main_->isVisible());
     // The refer-a-friend window takes over; the run ends only when it closes.
-    QVERIFY(frmNagScreen2::existing());
-    QVERIFY(frmNagScreen2::existing()->isVisible());
+    QWidget *referAFriend = referAFriendWindow();
+    QVERIFY(referAFriend);
+    QVERIFY(referAFriend->isVisible());
     QCOMPARE(fake_->runsEnded, 0);
     QVERIFY(fake_->messages.isEmpty());  // no confirmation is asked
-    delete frmNagScreen2::existing();
+    delete referAFriend;
 }
 
 void MainWindowTest::focusedLabelsShowTheirFocus_data()

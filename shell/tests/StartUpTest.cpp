@@ -3,6 +3,7 @@
 // the main window opens maximized.
 
 #include "FakePlatform.h"
+#include "Suite.h"
 #include "StartUp.h"
 #include "frmMDI.h"
 
@@ -16,6 +17,7 @@ using sorabana::test::FakePlatform;
 class StartUpTest : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { test::registerSuite(); }
     void secondInstanceIsTurnedAway();
     void firstInstanceOpensTheMainWindow();
     void announcesTheInstalledDesktopEntry();
@@ -53,7 +55,7 @@ void StartUpTest::firstInstanceOpensTheMainWindow()
     QVERIFY(main->isVisible());
     QVERIFY(main->windowState() & Qt::WindowMaximized);
     QCOMPARE(main->windowTitle(), QStringLiteral("Sorabana v1.15"));
-    QVERIFY(main->picMain->isVisible());
+    QVERIFY(test::welcomePanel(main)->isVisible());
     QCOMPARE(fake.seeds, QList<quint64>{quint64(fake.clock.toMSecsSinceEpoch())});
     // First start: the reminder only remembered the moment.
     QVERIFY(fake.messages.isEmpty());

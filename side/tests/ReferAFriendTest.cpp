@@ -5,6 +5,7 @@
 
 #include "ClickLabel.h"
 #include "FakePlatform.h"
+#include "Suite.h"
 #include "ProgramWindow.h"
 #include "frmMDI.h"
 #include "frmNagScreen2.h"
@@ -114,11 +115,12 @@ private:
 void ReferAFriendTest::init()
 {
     fake_ = std::make_unique<FakePlatform>();
+    test::registerSuite();
 }
 
 void ReferAFriendTest::cleanup()
 {
-    frmMDI::setInputWindowFactory(frmMDI::Zodiac, {});
+    test::registerSuite();
     delete frmNagScreen2::existing();
     delete frmMDI::instance();
     nag_ = nullptr;
@@ -163,14 +165,14 @@ void ReferAFriendTest::opensInTheMainWindowsPlace()
 {
     QFETCH(QString, how);
     QStringList events;
-    frmMDI::setInputWindowFactory(frmMDI::Zodiac, [&events] {
+    test::replaceInputWindow(ProgramChoice::Zodiac, [&events] {
         return new StubWindow(QStringLiteral("frmJapaneseZodiacMain"), &events);
     });
     QPointer<frmMDI> main = new frmMDI;
     main->setAttribute(Qt::WA_DeleteOnClose);
     main->showMaximized();
     QVERIFY(QTest::qWaitForWindowExposed(main));
-    main->ShowProgramWindow(frmMDI::Zodiac);
+    main->ShowProgramWindow(ProgramChoice::Zodiac);
     QSignalSpy lastWindowClosed(qApp, &QGuiApplication::lastWindowClosed);
 
     if (how == QLatin1String("cmdMdiExit"))

@@ -6,6 +6,7 @@
 #include "ClickLabel.h"
 #include "Controls.h"
 #include "FakePlatform.h"
+#include "Suite.h"
 #include "Programs.h"
 #include "frmJapaneseZodiacDisplay.h"
 #include "frmJapaneseZodiacMain.h"
@@ -41,7 +42,7 @@ namespace {
 // The visible program window of the main window's client area with this name.
 QWidget *programWindow(frmMDI *main, const QString &name)
 {
-    for (QMdiSubWindow *window : main->mdiArea->subWindowList()) {
+    for (QMdiSubWindow *window : test::programArea(main)->subWindowList()) {
         if (window->objectName() == name && window->isVisible())
             return window;
     }
@@ -53,7 +54,7 @@ QWidget *programWindow(frmMDI *main, const QString &name)
 QWidget *openProgram(frmMDI *main, int choice)
 {
     QTest::mouseClick(main->cmdSelectOption[static_cast<std::size_t>(choice)], Qt::LeftButton);
-    for (QMdiSubWindow *window : main->mdiArea->subWindowList()) {
+    for (QMdiSubWindow *window : test::programArea(main)->subWindowList()) {
         if (window->isVisible())
             return window;
     }
@@ -67,7 +68,7 @@ QWidget *activeDialog()
 
 QWidget *openZodiacResult(frmMDI *main)
 {
-    auto *input = qobject_cast<frmJapaneseZodiacMain *>(openProgram(main, frmMDI::Zodiac));
+    auto *input = qobject_cast<frmJapaneseZodiacMain *>(openProgram(main, ProgramChoice::Zodiac));
     if (!input)
         return nullptr;
     QTest::keyClicks(input->txtMaleName, QStringLiteral("Aiko"));
@@ -98,7 +99,7 @@ QWidget *openReading(frmMDI *main, int program, const QString &nameBox, const QS
 // Clicks the kanji and waits out the pause for the drawn stone.
 QWidget *openKanjiResult(frmMDI *main)
 {
-    QWidget *input = openProgram(main, frmMDI::Kanji);
+    QWidget *input = openProgram(main, ProgramChoice::Kanji);
     if (!input)
         return nullptr;
     QTest::mouseClick(input->findChild<ClickLabel *>(QStringLiteral("PicKanji")), Qt::LeftButton);
@@ -132,14 +133,14 @@ struct WindowOpener {
 // Every window of the suite. Add a row for each new window.
 const WindowOpener kWindows[] = {
     {"main window", [](frmMDI *main) { return static_cast<QWidget *>(main); }},
-    {"astrology input", [](frmMDI *main) { return openProgram(main, frmMDI::Astrology); }},
-    {"kanji input", [](frmMDI *main) { return openProgram(main, frmMDI::Kanji); }},
-    {"zodiac input", [](frmMDI *main) { return openProgram(main, frmMDI::Zodiac); }},
+    {"astrology input", [](frmMDI *main) { return openProgram(main, ProgramChoice::Astrology); }},
+    {"kanji input", [](frmMDI *main) { return openProgram(main, ProgramChoice::Kanji); }},
+    {"zodiac input", [](frmMDI *main) { return openProgram(main, ProgramChoice::Zodiac); }},
     {"zodiac result", openZodiacResult},
     {"zodiac report", openZodiacReport},
     {"astrology result",
      [](frmMDI *main) {
-         return openReading(main, frmMDI::Astrology, QStringLiteral("txtName"),
+         return openReading(main, ProgramChoice::Astrology, QStringLiteral("txtName"),
                             QStringLiteral("frmJapaneseAstrologyDisplay"));
      }},
     {"kanji result", openKanjiResult},
@@ -380,7 +381,7 @@ void ScreenReaderWalkTest::walk()
     QStringList faults;
     listFaults(QAccessible::queryAccessibleInterface(window), faults);
     const QList<QWidget *> stops = tabStops(window);
-    const QSet<QWidget *> reached = reachedByTab(stops, main_->mdiArea->viewport(), faults);
+    const QSet<QWidget *> reached = reachedByTab(stops, test::programArea(main_)->viewport(), faults);
     for (QWidget *stop : stops) {
         if (!reached.contains(stop))
             faults << describe(stop) + QStringLiteral(": not reached by Tab");

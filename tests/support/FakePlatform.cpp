@@ -21,7 +21,7 @@ QStringList FakePlatform::openedAddresses() const
     return addresses;
 }
 
-MessageAnswer FakePlatform::showMessage(QWidget *parent, const Message &message)
+MessageAnswer FakePlatform::runMessageBox(QWidget *parent, const Message &message)
 {
     messages.append({message, parent});
     if (onMessage)
@@ -69,7 +69,7 @@ double FakePlatform::nextRandom()
     return randomValues.isEmpty() ? 0.0 : randomValues.takeFirst();
 }
 
-std::optional<QString> FakePlatform::askSaveFileName(QWidget *, const SaveFileRequest &request)
+std::optional<QString> FakePlatform::runSaveDialog(QWidget *, const SaveFileRequest &request)
 {
     saveRequests.append(request);
     return saveFileName;
@@ -80,7 +80,7 @@ void FakePlatform::endRun()
     ++runsEnded;
 }
 
-void FakePlatform::print(QWidget *, const PrintRequest &request, const PrintPages &printPages)
+void FakePlatform::runPrintDialog(QWidget *, const PrintRequest &request, const PrintPages &printPages)
 {
     printRequests.append(request);
     if (!printChoice)

@@ -48,7 +48,7 @@ public:
     QStringList messageTexts() const;
     QStringList openedAddresses() const;
 
-    MessageAnswer showMessage(QWidget *parent, const Message &message) override;
+    MessageAnswer runMessageBox(QWidget *parent, const Message &message) override;
     void openUrl(const QUrl &url) override;
     QString readSetting(const QString &section, const QString &key) override;
     void writeSetting(const QString &section, const QString &key, const QString &value) override;
@@ -56,9 +56,9 @@ public:
     QDateTime now() override;
     void seedRandom(quint64 seed) override;
     double nextRandom() override;
-    std::optional<QString> askSaveFileName(QWidget *parent, const SaveFileRequest &request) override;
+    std::optional<QString> runSaveDialog(QWidget *parent, const SaveFileRequest &request) override;
     void endRun() override;
-    void print(QWidget *parent, const PrintRequest &request, const PrintPages &printPages) override;
+    void runPrintDialog(QWidget *parent, const PrintRequest &request, const PrintPages &printPages) override;
 
 private:
     ScopedPlatform scope_;

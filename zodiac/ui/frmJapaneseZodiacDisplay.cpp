@@ -338,13 +338,9 @@ void frmJapaneseZodiacDisplay::showStartingPictures()
 void frmJapaneseZodiacDisplay::cmdBack_Click()
 {
     if (frmJapaneseZodiacMain *input = frmJapaneseZodiacMain::existing())
-        input->show();
-    close();
-    modHelp::HideReferAFriendWindow();
-    if (frmMDI *main = frmMDI::instance())
-        main->picMain->hide();
-    if (frmJapaneseZodiacMain *input = frmJapaneseZodiacMain::existing())
-        input->setEntryFocus();
+        handOverTo(input, input->txtMaleName, Leave::Close);
+    else
+        close();
 }
 
 void frmJapaneseZodiacDisplay::cmdPrint_Click()

@@ -239,11 +239,7 @@ void frmJapaneseZodiacMain::showResult()
     display->showReading(reading);
     // The reading starts at its first value, where a screen reader begins to
     // read; Enter or Esc from there goes back to the entries.
-    display->txtMaleRulingPlanet->setFocus();
-    hide();
-    modHelp::HideReferAFriendWindow();
-    if (frmMDI *main = frmMDI::instance())
-        main->picMain->hide();
+    handOverTo(display, display->txtMaleRulingPlanet, Leave::Hide);
 }
 
 void frmJapaneseZodiacMain::mnuGetJapaneseZodiac_Click()

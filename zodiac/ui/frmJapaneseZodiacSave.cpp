@@ -303,7 +303,7 @@ void frmJapaneseZodiacSave::placeWindow()
 {
     int top = 0;
     if (const frmMDI *main = frmMDI::instance())
-        top = main->mdiArea->mapToGlobal(QPoint(0, 0)).y();
+        top = main->programAreaTop();
     move(centredLeft(screenWidth(), width()), top);
 }
 

@@ -4,6 +4,7 @@
 
 #include "ClickLabel.h"
 #include "FakePlatform.h"
+#include "Suite.h"
 #include "WindowPlace.h"
 #include "Look.h"
 #include "Pictures.h"
@@ -164,11 +165,8 @@ private:
 void AstrologyWindowsTest::init()
 {
     fake_ = std::make_unique<FakePlatform>();
-    frmMDI::setInputWindowFactory(frmMDI::Astrology, [] { return InputWindow::instance(); });
-    main_ = new frmMDI;
-    main_->showMaximized();
-    main_->activateWindow();  // a real X server without a window manager activates nothing
-    QVERIFY(QTest::qWaitForWindowActive(main_));
+    main_ = test::openMainWindow();
+    QVERIFY(main_);
 }
 
 void AstrologyWindowsTest::cleanup()
@@ -180,7 +178,7 @@ void AstrologyWindowsTest::cleanup()
 
 InputWindow *AstrologyWindowsTest::chooseAstrology()
 {
-    QTest::mouseClick(main_->cmdSelectOption[frmMDI::Astrology], Qt::LeftButton);
+    QTest::mouseClick(main_->cmdSelectOption[ProgramChoice::Astrology], Qt::LeftButton);
     return InputWindow::existing();
 }
 
@@ -201,7 +199,7 @@ void AstrologyWindowsTest::freshInputWindow()
 {
     InputWindow *input = chooseAstrology();
     QVERIFY(input && input->isVisible());
-    QVERIFY(!main_->picMain->isVisible());
+    QVERIFY(!test::welcomePanel(main_)->isVisible());
     QCOMPARE(input->windowTitle(), QStringLiteral("Sorabana Japanese Astrology"));
     QCOMPARE(input->client()->size(), QSize(461, 258));
     QCOMPARE(placeOf(input), QPoint(centredLeft(screenWidth(), input->width()), 0));
@@ -419,7 +417,7 @@ void AstrologyWindowsTest::readingForEachBloodType()
     ResultWindow *display = readingFor(QStringLiteral("yuki"), bloodType);
     QVERIFY(display && display->isVisible());
     QVERIFY(!InputWindow::existing()->isVisible());
-    QVERIFY(!main_->picMain->isVisible());
+    QVERIFY(!test::welcomePanel(main_)->isVisible());
     QVERIFY(fake_->messages.isEmpty());
     QCOMPARE(display->fraUser->title(), QStringLiteral("YUKI's Characteristics"));
     QCOMPARE(display->lblJapaneseName->text(), japaneseName);
@@ -469,12 +467,12 @@ void AstrologyWindowsTest::withoutABloodTypeTheProfileStaysAsItWas()
 
 void AstrologyWindowsTest::wholePathWithTheWelcomePanel()
 {
-    QVERIFY(main_->picMain->isVisible());
+    QVERIFY(test::welcomePanel(main_)->isVisible());
     QPointer<ResultWindow> first = readingFor(QStringLiteral("yuki"), QStringLiteral("AB+"), "Female");
     QPointer<InputWindow> input = InputWindow::existing();
     QVERIFY(first && first->isVisible());
     QVERIFY(!input->isVisible());
-    QVERIFY(!main_->picMain->isVisible());
+    QVERIFY(!test::welcomePanel(main_)->isVisible());
     // Once the main window has laid itself out again.
     QTRY_COMPARE(placeOf(first), QPoint(centredLeft(screenWidth(), first->width()), 0));
     QCOMPARE(first->client()->size(), QSize(561, 289));
@@ -482,7 +480,7 @@ void AstrologyWindowsTest::wholePathWithTheWelcomePanel()
     // Back: the entries are as the user left them.
     QTest::mouseClick(first->cmdBack, Qt::LeftButton);
     QVERIFY(input->isVisible());
-    QVERIFY(!main_->picMain->isVisible());
+    QVERIFY(!test::welcomePanel(main_)->isVisible());
     QTRY_VERIFY(!first);
     QCOMPARE(input->txtName->text(), QStringLiteral("YUKI"));
     QCOMPARE(input->cboSex->currentText(), QStringLiteral("Female"));
@@ -499,7 +497,7 @@ void AstrologyWindowsTest::wholePathWithTheWelcomePanel()
 
     // Exit on the result: the welcome panel returns, the input stays hidden.
     QTest::mouseClick(second->cmdExit, Qt::LeftButton);
-    QVERIFY(main_->picMain->isVisible());
+    QVERIFY(test::welcomePanel(main_)->isVisible());
     QVERIFY(input && !input->isVisible());
     QTRY_VERIFY(!second);
     QCOMPARE(fake_->runsEnded, 0);
@@ -514,7 +512,7 @@ void AstrologyWindowsTest::wholePathWithTheWelcomePanel()
     QCOMPARE(fresh->txtName->text(), QString());
     QCOMPARE(fresh->cboSex->currentText(), QStringLiteral("Male"));
     QCOMPARE(fresh->cboBloodType->currentText(), QStringLiteral("A+"));
-    QVERIFY(!main_->picMain->isVisible());
+    QVERIFY(!test::welcomePanel(main_)->isVisible());
 }
 
 void AstrologyWindowsTest::inputExitAndCloseBringTheWelcomeBack_data()
@@ -529,14 +527,14 @@ void AstrologyWindowsTest::inputExitAndCloseBringTheWelcomeBack()
 {
     QFETCH(int, way);
     QPointer<InputWindow> input = chooseAstrology();
-    QVERIFY(!main_->picMain->isVisible());
+    QVERIFY(!test::welcomePanel(main_)->isVisible());
     if (way == 0)
         QTest::mouseClick(input->cmdExit, Qt::LeftButton);
     else if (way == 1)
         input->mnuExit->trigger();
     else
         input->close();
-    QVERIFY(main_->picMain->isVisible());
+    QVERIFY(test::welcomePanel(main_)->isVisible());
     QTRY_VERIFY(!input);
     QCOMPARE(fake_->runsEnded, 0);
 }
@@ -551,13 +549,13 @@ void AstrologyWindowsTest::menuCommandsBehaveAsTheButtons()
 
     display->mnuFileBack->trigger();
     QVERIFY(input->isVisible());
-    QVERIFY(!main_->picMain->isVisible());
+    QVERIFY(!test::welcomePanel(main_)->isVisible());
     QTRY_VERIFY(!display);
 
     input->mnuTesBloodType->trigger();
     display = ResultWindow::existing();
     display->mnuExit->trigger();
-    QVERIFY(main_->picMain->isVisible());
+    QVERIFY(test::welcomePanel(main_)->isVisible());
     QVERIFY(!input->isVisible());
     QTRY_VERIFY(!display);
 }
@@ -599,7 +597,7 @@ void AstrologyWindowsTest::enterAndEscOnBothWindows()
     display = ResultWindow::existing();
     display->cmdExit->setFocus();
     QTest::keyClick(display->cmdExit, Qt::Key_Return);
-    QVERIFY(main_->picMain->isVisible());
+    QVERIFY(test::welcomePanel(main_)->isVisible());
     QTRY_VERIFY(!display);
 }
 

@@ -5,6 +5,7 @@
 
 #include "ClickLabel.h"
 #include "FakePlatform.h"
+#include "Suite.h"
 #include "WindowPlace.h"
 #include "KanjiControls.h"
 #include "Look.h"
@@ -112,13 +113,8 @@ private:
 void KanjiWindowsTest::init()
 {
     fake_ = std::make_unique<FakePlatform>();
-    frmMDI::setInputWindowFactory(frmMDI::Kanji, [] { return frmJapaneseKanjiMain::instance(); });
-    main_ = new frmMDI;
-    // As the program does: the whole screen even where no window manager maximizes.
-    main_->setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
-    main_->showMaximized();
-    main_->activateWindow();  // a real X server without a window manager activates nothing
-    QVERIFY(QTest::qWaitForWindowActive(main_));
+    main_ = test::openMainWindow();
+    QVERIFY(main_);
 }
 
 void KanjiWindowsTest::cleanup()
@@ -130,7 +126,7 @@ void KanjiWindowsTest::cleanup()
 
 frmJapaneseKanjiMain *KanjiWindowsTest::chooseKanji()
 {
-    QTest::mouseClick(main_->cmdSelectOption[frmMDI::Kanji], Qt::LeftButton);
+    QTest::mouseClick(main_->cmdSelectOption[ProgramChoice::Kanji], Qt::LeftButton);
     return frmJapaneseKanjiMain::existing();
 }
 
@@ -167,7 +163,7 @@ void KanjiWindowsTest::freshDrawWindow()
     QCOMPARE(drawWindow->PicKanji->cursor().shape(), Qt::BitmapCursor);
     QVERIFY(!drawWindow->picMessage->isVisible());
     QCOMPARE(drawWindow->IMGKanji.count(), 50);
-    QVERIFY(!main_->picMain->isVisible());
+    QVERIFY(!test::welcomePanel(main_)->isVisible());
     QTRY_COMPARE(QApplication::focusWidget(), drawWindow->PicKanji);
 }
 
@@ -234,7 +230,7 @@ void KanjiWindowsTest::drawShowsPleaseWaitForThreeSecondsThenTheStone()
     QVERIFY(!drawWindow->isVisible());
     QVERIFY(drawWindow->PicKanji->isHidden());
     QVERIFY(!drawWindow->picMessage->isHidden());
-    QVERIFY(!main_->picMain->isVisible());
+    QVERIFY(!test::welcomePanel(main_)->isVisible());
     QTRY_COMPARE(QApplication::focusWidget(), display->cmdOK);
 }
 
@@ -293,7 +289,7 @@ void KanjiWindowsTest::backGivesTheReadyLookAndANewDraw()
     QVERIFY(drawWindow->isVisible());
     QVERIFY(drawWindow->PicKanji->isVisible());
     QVERIFY(!drawWindow->picMessage->isVisible());
-    QVERIFY(!main_->picMain->isVisible());
+    QVERIFY(!test::welcomePanel(main_)->isVisible());
     QTRY_COMPARE(QApplication::focusWidget(), drawWindow->PicKanji);
     if (!drawAgain)
         return;
@@ -327,7 +323,7 @@ void KanjiWindowsTest::exitClosesOnlyTheResult()
         QTest::mouseClick(display->cmdExit, Qt::LeftButton);
 
     QTRY_VERIFY(!frmJapaneseKanjiDisplay::existing());
-    QVERIFY(main_->picMain->isVisible());
+    QVERIFY(test::welcomePanel(main_)->isVisible());
     QVERIFY(fake_->runsEnded == 0);
     // The draw window stays loaded, hidden and busy, until a program is chosen.
     QVERIFY(drawWindow && !drawWindow->isVisible() && drawWindow->isBusy());
@@ -337,7 +333,7 @@ void KanjiWindowsTest::exitClosesOnlyTheResult()
     QVERIFY(fresh && fresh->isVisible());
     QVERIFY(fresh->PicKanji->isVisible());
     QVERIFY(!fresh->picMessage->isVisible());
-    QVERIFY(!main_->picMain->isVisible());
+    QVERIFY(!test::welcomePanel(main_)->isVisible());
 }
 
 void KanjiWindowsTest::keyboardAloneDraws()
@@ -381,7 +377,7 @@ void KanjiWindowsTest::leavingDuringThePauseShowsNoResult()
     } else if (how == "mnuExit") {
         drawWindow->mnuExit->trigger();
     } else if (how == "kanji") {
-        QTest::mouseClick(main_->cmdSelectOption[frmMDI::Kanji], Qt::LeftButton);
+        QTest::mouseClick(main_->cmdSelectOption[ProgramChoice::Kanji], Qt::LeftButton);
     } else {
         // As in the program itself, the main window goes away when it closes.
         main_->setAttribute(Qt::WA_DeleteOnClose);
@@ -405,7 +401,7 @@ void KanjiWindowsTest::leavingDuringThePauseShowsNoResult()
         QCOMPARE(fake_->runsEnded, 1);
     } else {
         QVERIFY(!frmJapaneseKanjiMain::existing());
-        QVERIFY(main_->picMain->isVisible());
+        QVERIFY(test::welcomePanel(main_)->isVisible());
     }
 }
 

@@ -2,6 +2,7 @@
 
 // What a user does with the zodiac windows, for the tests that drive them.
 
+#include "Suite.h"
 #include "frmJapaneseZodiacMain.h"
 #include "frmMDI.h"
 
@@ -20,20 +21,6 @@ struct BirthDate {
 };
 
 inline const BirthDate kFirstDay{1, QStringLiteral("January"), 1936};
-
-// A main window with the zodiac program registered, as the program starts it.
-inline frmMDI *openMainWindow()
-{
-    frmMDI::setInputWindowFactory(frmMDI::Zodiac, [] { return frmJapaneseZodiacMain::instance(); });
-    auto *main = new frmMDI;
-    main->showMaximized();
-    main->activateWindow();  // a real X server without a window manager activates nothing
-    if (!QTest::qWaitForWindowActive(main)) {
-        delete main;
-        return nullptr;
-    }
-    return main;
-}
 
 // Replaces the name by typing it; text beyond Latin-1 arrives as an input
 // method commits it.

@@ -485,7 +485,7 @@ void ZodiacReportTest::cleanup()
 
 frmJapaneseZodiacSave *ZodiacReportTest::openReport(const QString &name, const BirthDate &date)
 {
-    QTest::mouseClick(main_->cmdSelectOption[frmMDI::Zodiac], Qt::LeftButton);
+    QTest::mouseClick(main_->cmdSelectOption[ProgramChoice::Zodiac], Qt::LeftButton);
     frmJapaneseZodiacMain *input = frmJapaneseZodiacMain::existing();
     if (!input)
         return nullptr;
@@ -550,9 +550,9 @@ void ZodiacReportTest::windowAsDesigned()
     QCOMPARE(report->windowModality(), Qt::ApplicationModal);
     QCOMPARE(QApplication::activeModalWidget(), report);
     QVERIFY(frmJapaneseZodiacDisplay::existing()->isVisible());
-    QVERIFY(!main_->picMain->isVisible());
+    QVERIFY(!test::welcomePanel(main_)->isVisible());
     QCOMPARE(report->pos(), QPoint(centredLeft(screenWidth(), report->width()),
-                                   main_->mdiArea->mapToGlobal(QPoint(0, 0)).y()));
+                                   test::programArea(main_)->mapToGlobal(QPoint(0, 0)).y()));
 
     const std::pair<QWidget *, QRect> controls[] = {
         {report->Label14, twipsRect(1440, 0, 4830, 195)},
@@ -630,7 +630,7 @@ void ZodiacReportTest::closingBringsTheResultWindowBack()
 
     QCOMPARE(modRTB::WatchedBox(), nullptr);
     QVERIFY(display->isVisible());
-    QVERIFY(!main_->picMain->isVisible());
+    QVERIFY(!test::welcomePanel(main_)->isVisible());
     QTRY_VERIFY(!report);  // discarded with its text
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
     QCOMPARE(frmJapaneseZodiacDisplay::existing(), display);

@@ -117,7 +117,7 @@ void ZodiacWindowsTest::cleanup()
 
 frmJapaneseZodiacMain *ZodiacWindowsTest::chooseZodiac()
 {
-    QTest::mouseClick(main_->cmdSelectOption[frmMDI::Zodiac], Qt::LeftButton);
+    QTest::mouseClick(main_->cmdSelectOption[ProgramChoice::Zodiac], Qt::LeftButton);
     return frmJapaneseZodiacMain::existing();
 }
 
@@ -152,7 +152,7 @@ void ZodiacWindowsTest::freshInputWindow()
     QCOMPARE(input->CboMaleDate->count(), 31);
     QCOMPARE(input->cboMaleYear->count(), 73);
     QCOMPARE(input->cboMaleYear->itemText(72), QStringLiteral("2008"));
-    QVERIFY(!main_->picMain->isVisible());
+    QVERIFY(!test::welcomePanel(main_)->isVisible());
     QTRY_COMPARE(QApplication::focusWidget(), input->txtMaleName);
     // Tab runs name, month, day, year, button.
     QWidget *expected[] = {input->cboMaleMonth, input->CboMaleDate, input->cboMaleYear, input->cmdProceed};
@@ -172,7 +172,7 @@ void ZodiacWindowsTest::defaultReading()
     QVERIFY(display);
     QVERIFY(display->isVisible());
     QVERIFY(!input->isVisible());
-    QVERIFY(!main_->picMain->isVisible());
+    QVERIFY(!test::welcomePanel(main_)->isVisible());
     QVERIFY(fake_->messages.isEmpty());
     QCOMPARE(display->client()->size(), QSize(666, 529));
     QCOMPARE(test::placeOf(display), QPoint(centredLeft(screenWidth(), display->width()), 0));
@@ -341,7 +341,7 @@ void ZodiacWindowsTest::backThenASecondReadingReplacesEverything()
     QTest::mouseClick(first->cmdBack, Qt::LeftButton);
 
     QVERIFY(input->isVisible());
-    QVERIFY(!main_->picMain->isVisible());
+    QVERIFY(!test::welcomePanel(main_)->isVisible());
     QTRY_VERIFY(!first);  // the result window is discarded
     QCOMPARE(input->txtMaleName->text(), QStringLiteral("Aiko"));
     QCOMPARE(input->cboMaleYear->currentText(), QStringLiteral("1936"));
@@ -369,7 +369,7 @@ void ZodiacWindowsTest::exitLeavesTheInputHiddenAndStartsAfreshNextTime()
     QPointer<frmJapaneseZodiacMain> input = frmJapaneseZodiacMain::existing();
     QTest::mouseClick(display->cmdExit, Qt::LeftButton);
 
-    QVERIFY(main_->picMain->isVisible());
+    QVERIFY(test::welcomePanel(main_)->isVisible());
     QVERIFY(input && !input->isVisible());  // still loaded, hidden
 
     frmJapaneseZodiacMain *fresh = chooseZodiac();
@@ -378,7 +378,7 @@ void ZodiacWindowsTest::exitLeavesTheInputHiddenAndStartsAfreshNextTime()
     QCOMPARE(fresh->txtMaleName->text(), QString());
     QCOMPARE(fresh->cboMaleYear->currentText(), QStringLiteral("1936"));
     QCOMPARE(fresh->CboMaleDate->currentText(), QStringLiteral("1"));
-    QVERIFY(!main_->picMain->isVisible());
+    QVERIFY(!test::welcomePanel(main_)->isVisible());
 }
 
 void ZodiacWindowsTest::inputExitAndCloseBringTheWelcomeBack_data()
@@ -396,7 +396,7 @@ void ZodiacWindowsTest::inputExitAndCloseBringTheWelcomeBack()
         input->mnuExit->trigger();
     else
         input->close();
-    QVERIFY(main_->picMain->isVisible());
+    QVERIFY(test::welcomePanel(main_)->isVisible());
     QTRY_VERIFY(!input);
     QCOMPARE(fake_->runsEnded, 0);  // Exit never ends the application
 }
@@ -419,7 +419,7 @@ void ZodiacWindowsTest::menuCommandsBehaveAsTheButtons()
     input->mnuGetJapaneseZodiac->trigger();
     display = frmJapaneseZodiacDisplay::existing();
     display->mnuExit->trigger();
-    QVERIFY(main_->picMain->isVisible());
+    QVERIFY(test::welcomePanel(main_)->isVisible());
     QVERIFY(!input->isVisible());
     QTRY_VERIFY(!display);
 }
@@ -587,7 +587,7 @@ void ZodiacWindowsTest::everyControlIsReachableOnASmallScreen()
     frmJapaneseZodiacMain *input = chooseZodiac();
     frmJapaneseZodiacDisplay *display = readingFor(QStringLiteral("Aiko"), {1, "January", 1936});
     QVERIFY(display && display->isVisible());
-    QWidget *viewport = main_->mdiArea->viewport();
+    QWidget *viewport = test::programArea(main_)->viewport();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);  // the bands settle
     QVERIFY(viewport->height() < display->height());  // the case that needs scrolling
     // Tab round the result window: each control, once focused, is wholly in view.

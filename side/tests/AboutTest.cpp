@@ -3,6 +3,7 @@
 
 #include "ClickLabel.h"
 #include "FakePlatform.h"
+#include "Suite.h"
 #include "frmAbout.h"
 #include "frmMDI.h"
 
@@ -38,6 +39,7 @@ private:
 
 void AboutTest::init()
 {
+    test::registerSuite();
     fake_ = std::make_unique<FakePlatform>();
     main_ = new frmMDI;
     main_->show();
