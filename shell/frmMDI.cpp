@@ -145,7 +145,10 @@ frmMDI::frmMDI()
     bands->addWidget(mdiArea, 1);
     bands->addWidget(PicCoBrand);
 
-    shared = modHelp::InstallSharedCommands(this, menuBar());
+    shared = modHelp::InstallSharedCommands(
+        this, {menuBar(), modHelp::UpdateCaption::Plain, QStringLiteral("mnuSep1"),
+               QStringLiteral("mnuSep2"), QStringLiteral("mkmoney"), {lblKumoyaBanner, Picture6},
+               {Label7}});
     MDIForm_Load();
 }
 

@@ -36,57 +36,6 @@ namespace {
 const QString kSettingsSection = QStringLiteral("Settings");
 const QString kDurationKey = QStringLiteral("Duration");
 
-enum class BrandPair { None, FullBrandOnTop, CoBrandOnTop };
-
-// What each window carries of the shared commands.
-struct WindowCommands {
-    QString form;
-    bool hasMenuBar;
-    QString updateCaption;
-    QString separator1;
-    QString separator2;
-    QString makeMoney;
-    QStringList homeLinks;
-    QStringList fullBrandLinks;
-    BrandPair brandPair;
-};
-
-const QString kUpdate = QStringLiteral("Check for Software &Update");
-const QString kUpdateCapitalFor = QStringLiteral("Check For Software &Update");
-const QString kUpdateAccessC = QStringLiteral("&Check for Software Update");
-
-const std::vector<WindowCommands> &windowCommands()
-{
-    static const std::vector<WindowCommands> table{
-        {"frmMDI", true, kUpdate, "mnuSep1", "mnuSep2", "mkmoney",
-         {"lblKumoyaBanner", "Picture6"}, {"Label7"}, BrandPair::None},
-        {"frmJapaneseZodiacMain", true, kUpdate, "mnuSep1", "mnuSep2", "mnumakemoney",
-         {"Label1", "Label2"}, {}, BrandPair::FullBrandOnTop},
-        {"frmJapaneseZodiacDisplay", true, kUpdateCapitalFor, "mnuHelpSep1", "mnuSepUpdate",
-         "mnumakemoney", {"Label1"}, {}, BrandPair::FullBrandOnTop},
-        {"frmJapaneseZodiacSave", false, {}, {}, {}, {}, {"Label1", "Label14"}, {"Label16"},
-         BrandPair::None},
-        {"frmJapaneseAstrologyMain", true, kUpdate, "mnuHelp1", "mnuHelp2", "mnumakemoney",
-         {"Label61"}, {}, BrandPair::FullBrandOnTop},
-        {"frmJapaneseAstrologyDisplay", true, kUpdateAccessC, "mnuFileSep1", "mnuFileSep2",
-         "mnumakemoney", {"Label61"}, {}, BrandPair::CoBrandOnTop},
-        {"frmJapaneseKanjiMain", true, kUpdate, "mnuHelp1", "mnuHelp2", "mkmoney", {"Label61"}, {},
-         BrandPair::CoBrandOnTop},
-        {"frmJapaneseKanjiDisplay", true, kUpdateAccessC, "mnuFileSep1", "mnuFileSep2", "mkmoney",
-         {"Label61"}, {}, BrandPair::CoBrandOnTop},
-    };
-    return table;
-}
-
-const WindowCommands *commandsOf(const QString &form)
-{
-    for (const WindowCommands &entry : windowCommands()) {
-        if (entry.form == form)
-            return &entry;
-    }
-    return nullptr;
-}
-
 QAction *addItem(QMenu *menu, const QString &name, const QString &caption, const QString &pageKey)
 {
     QAction *item = menu->addAction(caption);
@@ -102,23 +51,9 @@ QAction *addSeparator(QMenu *menu, const QString &name)
     return separator;
 }
 
-void linkLabel(QWidget *window, const QString &name, const QString &pageKey)
+void openOnClick(ClickLabel *label, const QString &pageKey)
 {
-    if (auto *label = window->findChild<ClickLabel *>(name))
-        QObject::connect(label, &ClickLabel::clicked, label, [pageKey] { OpenWebPage(pageKey); });
-}
-
-// The two advertising labels share one rectangle; only the top one is seen and clicked.
-void stackBrandPair(QWidget *window, BrandPair pair)
-{
-    auto *coBrand = window->findChild<ClickLabel *>(QStringLiteral("lblCobrand"));
-    auto *fullBrand = window->findChild<ClickLabel *>(QStringLiteral("lblFullBrand"));
-    if (!coBrand || !fullBrand)
-        return;
-    QWidget *top = pair == BrandPair::FullBrandOnTop ? fullBrand : coBrand;
-    QWidget *under = top == fullBrand ? coBrand : fullBrand;
-    top->raise();
-    under->hide();
+    QObject::connect(label, &ClickLabel::clicked, label, [pageKey] { OpenWebPage(pageKey); });
 }
 
 SharedCommands addMenus(QWidget *window, QMenuBar *menuBar, const WindowCommands &entry)
@@ -245,23 +180,36 @@ void HideReferAFriendWindow()
         sideWindows().hideReferAFriend();
 }
 
-SharedCommands InstallSharedCommands(QWidget *window, QMenuBar *menuBar)
+SharedCommands InstallSharedCommands(QWidget *window, const WindowCommands &commands)
 {
-    const WindowCommands *entry = commandsOf(window->objectName());
-    if (!entry)
+    for (ClickLabel *label : commands.homeLinks)
+        openOnClick(label, PageKey::HomePage);
+    for (ClickLabel *label : commands.fullBrandLinks)
+        openOnClick(label, PageKey::FullyBranded);
+    if (!commands.menuBar)
         return {};
-    for (const QString &name : entry->homeLinks)
-        linkLabel(window, name, PageKey::HomePage);
-    for (const QString &name : entry->fullBrandLinks)
-        linkLabel(window, name, PageKey::FullyBranded);
-    if (entry->brandPair != BrandPair::None) {
-        linkLabel(window, QStringLiteral("lblFullBrand"), PageKey::FullyBranded);
-        linkLabel(window, QStringLiteral("lblCobrand"), PageKey::CoBrand);
-        stackBrandPair(window, entry->brandPair);
-    }
-    if (entry->hasMenuBar && menuBar)
-        return addMenus(window, menuBar, *entry);
-    return {};
+    return addMenus(window, commands.menuBar, commands);
+}
+
+BrandPair AddBrandPair(QWidget *parent, const BrandLook &look, BrandOnTop onTop)
+{
+    BrandPair pair;
+    auto link = [&](const QString &name, const QString &text, const QString &pageKey) {
+        sorabana::LinkLabel *label = sorabana::makeLinkLabel(parent, name, text, look.geometry,
+                                                             sorabana::verdana(8.25), look.text);
+        if (look.centred)
+            label->setAlignment(Qt::AlignCenter);
+        sorabana::setBackground(label, look.background);
+        openOnClick(label, pageKey);
+        return label;
+    };
+    pair.lblCobrand = link(QStringLiteral("lblCobrand"), CoBrandText, PageKey::CoBrand);
+    pair.lblFullBrand = link(QStringLiteral("lblFullBrand"), FullBrandText, PageKey::FullyBranded);
+    QWidget *top = onTop == BrandOnTop::FullBrand ? pair.lblFullBrand : pair.lblCobrand;
+    QWidget *under = top == pair.lblFullBrand ? pair.lblCobrand : pair.lblFullBrand;
+    top->raise();
+    under->hide();
+    return pair;
 }
 
 QMenu *AddFileMenu(QMenuBar *menuBar)

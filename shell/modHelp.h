@@ -3,20 +3,22 @@
 // The commands every window shares: web pages of the maker's site, the
 // About window, Exit, the update reminder and the end of a run.
 
+#include <QColor>
+#include <QList>
+#include <QRect>
 #include <QString>
 
 #include <functional>
 
 class QAction;
-class QColor;
 class QMenu;
 class QMenuBar;
-class QRect;
 class QWidget;
 
 namespace sorabana {
+class ClickLabel;
 class LinkLabel;
-}
+} // namespace sorabana
 
 namespace modHelp {
 
@@ -81,13 +83,44 @@ struct SharedCommands {
     QAction *makeMoney = nullptr;  // mkmoney or mnumakemoney; stored switched off
 };
 
-// Gives `window` its shared commands as the suite's table of windows lists
-// them for its objectName: the Help menu and the make-money item on `menuBar`
-// (when the window has one), and the web pages behind its link labels, which
-// the window has already created as children with their designed names. Where
-// the co-brand and fully-branded labels share a rectangle, the one that lies
-// on top is raised and the other hidden.
-SharedCommands InstallSharedCommands(QWidget *window, QMenuBar *menuBar);
+// The captions of the Help menu's update item, as the windows word it.
+namespace UpdateCaption {
+inline const QString Plain = QStringLiteral("Check for Software &Update");
+inline const QString CapitalFor = QStringLiteral("Check For Software &Update");
+inline const QString AccessC = QStringLiteral("&Check for Software Update");
+} // namespace UpdateCaption
+
+// What a window has of the shared commands.
+struct WindowCommands {
+    // The Help menu and the make-money item go on this menu bar, if any,
+    // with the names the window gives them.
+    QMenuBar *menuBar = nullptr;
+    QString updateCaption;
+    QString separator1;
+    QString separator2;
+    QString makeMoney;
+    // Labels that open the home page and the fully-branded page.
+    QList<sorabana::ClickLabel *> homeLinks;
+    QList<sorabana::ClickLabel *> fullBrandLinks;
+};
+
+// Gives `window` the shared commands it states it has.
+SharedCommands InstallSharedCommands(QWidget *window, const WindowCommands &commands);
+
+// The advertising pair: the co-brand and the fully-branded link share one
+// rectangle, and only the one on top is seen and clicked.
+struct BrandPair {
+    sorabana::LinkLabel *lblCobrand = nullptr;
+    sorabana::LinkLabel *lblFullBrand = nullptr;
+};
+enum class BrandOnTop { CoBrand, FullBrand };
+struct BrandLook {
+    QRect geometry;
+    QColor text;
+    QColor background;
+    bool centred = false;
+};
+BrandPair AddBrandPair(QWidget *parent, const BrandLook &look, BrandOnTop onTop);
 
 // The window's File menu ("&File", mnuFile) on `menuBar`.
 QMenu *AddFileMenu(QMenuBar *menuBar);

@@ -58,7 +58,9 @@ frmJapaneseAstrologyDisplay::frmJapaneseAstrologyDisplay()
     buildProfile();
     buildBottomBar();
     buildMenus();
-    shared = modHelp::InstallSharedCommands(this, menuBar());
+    shared = modHelp::InstallSharedCommands(
+        this, {menuBar(), modHelp::UpdateCaption::AccessC, QStringLiteral("mnuFileSep1"),
+               QStringLiteral("mnuFileSep2"), QStringLiteral("mnumakemoney"), {Label61}, {}});
 
     // Nothing on this window is lost by going back, so both Enter and Esc
     // return to the entries for another reading; Exit stays a click away.
@@ -109,13 +111,11 @@ void frmJapaneseAstrologyDisplay::buildProfile()
 
 void frmJapaneseAstrologyDisplay::buildBottomBar()
 {
-    const QRect brand = twipsRect(120, 3450, 5655, 855);
-    lblFullBrand = makeLinkLabel(client(), QStringLiteral("lblFullBrand"), modHelp::FullBrandText, brand,
-                                 verdana(8.25), colour::PaleYellow);
-    lblCobrand = makeLinkLabel(client(), QStringLiteral("lblCobrand"), modHelp::CoBrandText, brand,
-                               verdana(8.25), colour::PaleYellow);
-    for (LinkLabel *label : {lblFullBrand, lblCobrand})
-        setBackground(label, colour::Navy);
+    const modHelp::BrandPair brand = modHelp::AddBrandPair(
+        client(), {twipsRect(120, 3450, 5655, 855), colour::PaleYellow, colour::Navy},
+        modHelp::BrandOnTop::CoBrand);
+    lblCobrand = brand.lblCobrand;
+    lblFullBrand = brand.lblFullBrand;
 
     cmdBack = makeButton(client(), QStringLiteral("cmdBack"), QStringLiteral("&Back"),
                          twipsRect(5940, 3690, 1110, 405), colour::LightGrey, verdana(8.25, true));

@@ -58,7 +58,9 @@ frmJapaneseAstrologyMain::frmJapaneseAstrologyMain()
     buildEntries();
     buildBottomBar();
     buildMenus();
-    shared = modHelp::InstallSharedCommands(this, menuBar());
+    shared = modHelp::InstallSharedCommands(
+        this, {menuBar(), modHelp::UpdateCaption::Plain, QStringLiteral("mnuHelp1"),
+               QStringLiteral("mnuHelp2"), QStringLiteral("mnumakemoney"), {Label61}, {}});
 
     // Enter in the entries asks for the reading; an open list takes it first.
     setDefaultButton(cmdProceed);
@@ -131,13 +133,11 @@ void frmJapaneseAstrologyMain::buildEntries()
 
 void frmJapaneseAstrologyMain::buildBottomBar()
 {
-    const QRect brand = twipsRect(120, 2730, 5235, 1080);
-    lblCobrand = makeLinkLabel(client(), QStringLiteral("lblCobrand"), modHelp::CoBrandText, brand,
-                               verdana(8.25), colour::PaleYellow);
-    lblFullBrand = makeLinkLabel(client(), QStringLiteral("lblFullBrand"), modHelp::FullBrandText,
-                                 brand, verdana(8.25), colour::PaleYellow);
-    for (LinkLabel *label : {lblCobrand, lblFullBrand})
-        setBackground(label, colour::Navy);
+    const modHelp::BrandPair brand = modHelp::AddBrandPair(
+        client(), {twipsRect(120, 2730, 5235, 1080), colour::PaleYellow, colour::Navy},
+        modHelp::BrandOnTop::FullBrand);
+    lblCobrand = brand.lblCobrand;
+    lblFullBrand = brand.lblFullBrand;
 
     cmdExit = makeButton(client(), QStringLiteral("cmdExit"), QStringLiteral("&Exit"),
                          twipsRect(5520, 3075, 1275, 405), colour::LightGrey, verdana(8.25, true));

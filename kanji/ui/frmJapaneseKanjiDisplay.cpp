@@ -58,7 +58,9 @@ frmJapaneseKanjiDisplay::frmJapaneseKanjiDisplay()
     buildMiddle();
     buildBottom();
     buildMenus();
-    shared = modHelp::InstallSharedCommands(this, menuBar());
+    shared = modHelp::InstallSharedCommands(
+        this, {menuBar(), modHelp::UpdateCaption::AccessC, QStringLiteral("mnuFileSep1"),
+               QStringLiteral("mnuFileSep2"), QStringLiteral("mkmoney"), {Label61}, {}});
 
     // Enter and Esc both go back to the draw window: nothing is lost by it,
     // and the next draw is one click away.
@@ -129,15 +131,11 @@ void frmJapaneseKanjiDisplay::buildBottom()
     picBottom = makeFrame(client(), QStringLiteral("picBottom"), twipsRect(0, 5655, 8625, 960),
                           colour::Lavender, QStringLiteral("Commands"));
     picBottom->setFrameShape(QFrame::NoFrame);
-    const QRect shared = twipsRect(120, 60, 5700, 840);
-    lblFullBrand = makeLinkLabel(picBottom, QStringLiteral("lblFullBrand"), modHelp::FullBrandText,
-                                 shared, verdana(8.25), Qt::black);
-    lblCobrand = makeLinkLabel(picBottom, QStringLiteral("lblCobrand"), modHelp::CoBrandText, shared,
-                               verdana(8.25), Qt::black);
-    for (LinkLabel *label : {lblFullBrand, lblCobrand}) {
-        label->setAlignment(Qt::AlignCenter);
-        setBackground(label, colour::Lavender);
-    }
+    const modHelp::BrandPair brand = modHelp::AddBrandPair(
+        picBottom, {twipsRect(120, 60, 5700, 840), Qt::black, colour::Lavender, true},
+        modHelp::BrandOnTop::CoBrand);
+    lblCobrand = brand.lblCobrand;
+    lblFullBrand = brand.lblFullBrand;
     cmdOK = makeButton(picBottom, QStringLiteral("cmdOK"), QStringLiteral("&Back"),
                        twipsRect(6000, 255, 1200, 450), colour::ButtonGrey, verdana(8.25, true));
     cmdExit = makeButton(picBottom, QStringLiteral("cmdExit"), QStringLiteral("&Exit"),

@@ -59,7 +59,9 @@ frmJapaneseKanjiMain::frmJapaneseKanjiMain()
     buildMiddle();
     buildBottom();
     buildMenus();
-    shared = modHelp::InstallSharedCommands(this, menuBar());
+    shared = modHelp::InstallSharedCommands(
+        this, {menuBar(), modHelp::UpdateCaption::Plain, QStringLiteral("mnuHelp1"),
+               QStringLiteral("mnuHelp2"), QStringLiteral("mkmoney"), {Label61}, {}});
 
     pauseTimer_ = new QTimer(this);
     pauseTimer_->setSingleShot(true);
@@ -148,15 +150,11 @@ void frmJapaneseKanjiMain::buildBottom()
     picBottom = makeFrame(client(), QStringLiteral("picBottom"), twipsRect(0, 3735, 6570, 900),
                           colour::Lavender, QStringLiteral("Offers"));
     picBottom->setFrameShape(QFrame::NoFrame);
-    const QRect shared = twipsRect(120, 60, 6330, 780);
-    lblFullBrand = makeLinkLabel(picBottom, QStringLiteral("lblFullBrand"), modHelp::FullBrandText,
-                                 shared, verdana(8.25), Qt::black);
-    lblCobrand = makeLinkLabel(picBottom, QStringLiteral("lblCobrand"), modHelp::CoBrandText, shared,
-                               verdana(8.25), Qt::black);
-    for (LinkLabel *label : {lblFullBrand, lblCobrand}) {
-        label->setAlignment(Qt::AlignCenter);
-        setBackground(label, colour::Lavender);
-    }
+    const modHelp::BrandPair brand = modHelp::AddBrandPair(
+        picBottom, {twipsRect(120, 60, 6330, 780), Qt::black, colour::Lavender, true},
+        modHelp::BrandOnTop::CoBrand);
+    lblCobrand = brand.lblCobrand;
+    lblFullBrand = brand.lblFullBrand;
 }
 
 void frmJapaneseKanjiMain::buildMenus()

@@ -132,7 +132,10 @@ void UpdateReminderTest::checkForUpdateItemNeverTouchesTheDate()
     fake.settings.insert(kDuration, due);
     QMainWindow window;
     window.setObjectName(form);
-    const modHelp::SharedCommands commands = modHelp::InstallSharedCommands(&window, window.menuBar());
+    modHelp::WindowCommands has;
+    has.menuBar = window.menuBar();
+    has.updateCaption = caption;
+    const modHelp::SharedCommands commands = modHelp::InstallSharedCommands(&window, has);
     QVERIFY(commands.mnuUpdate);
     QCOMPARE(commands.mnuUpdate->text(), caption);
     window.show();

@@ -95,7 +95,9 @@ frmJapaneseZodiacDisplay::frmJapaneseZodiacDisplay()
     buildButtons();
     buildMenus();
     orderTabsAsRead();
-    shared = modHelp::InstallSharedCommands(this, menuBar());
+    shared = modHelp::InstallSharedCommands(
+        this, {menuBar(), modHelp::UpdateCaption::CapitalFor, QStringLiteral("mnuHelpSep1"),
+               QStringLiteral("mnuSepUpdate"), QStringLiteral("mnumakemoney"), {Label1}, {}});
 
     // Enter and Esc go back to the entries, as on the other result windows;
     // nothing is lost by it.
@@ -259,12 +261,11 @@ void frmJapaneseZodiacDisplay::buildButtons()
                           twipsRect(7560, 280, 975, 375), colour::LightGrey, verdana(8.25, true));
     cmdExit = makeButton(Frame1, QStringLiteral("cmdExit"), QStringLiteral("E&xit"),
                          twipsRect(8640, 280, 975, 375), colour::LightGrey, verdana(8.25, true));
-    lblCobrand = makeLinkLabel(Frame1, QStringLiteral("lblCobrand"), modHelp::CoBrandText,
-                               twipsRect(120, 160, 5985, 615), verdana(8.25), colour::PaleYellow);
-    lblFullBrand = makeLinkLabel(Frame1, QStringLiteral("lblFullBrand"), modHelp::FullBrandText,
-                                 twipsRect(120, 160, 5985, 615), verdana(8.25), colour::PaleYellow);
-    for (LinkLabel *label : {lblCobrand, lblFullBrand})
-        setBackground(label, colour::Navy);
+    const modHelp::BrandPair brand = modHelp::AddBrandPair(
+        Frame1, {twipsRect(120, 160, 5985, 615), colour::PaleYellow, colour::Navy},
+        modHelp::BrandOnTop::FullBrand);
+    lblCobrand = brand.lblCobrand;
+    lblFullBrand = brand.lblFullBrand;
 
     connect(cmdBack, &QPushButton::clicked, this, &frmJapaneseZodiacDisplay::cmdBack_Click);
     connect(cmdPrint, &QPushButton::clicked, this, &frmJapaneseZodiacDisplay::cmdPrint_Click);

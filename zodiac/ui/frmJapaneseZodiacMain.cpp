@@ -65,7 +65,9 @@ frmJapaneseZodiacMain::frmJapaneseZodiacMain()
     buildEntries();
     buildBrandFrame();
     buildMenus();
-    shared = modHelp::InstallSharedCommands(this, menuBar());
+    shared = modHelp::InstallSharedCommands(
+        this, {menuBar(), modHelp::UpdateCaption::Plain, QStringLiteral("mnuSep1"),
+               QStringLiteral("mnuSep2"), QStringLiteral("mnumakemoney"), {Label1, Label2}, {}});
 
     // Enter in the entries asks for the reading; an open list takes it first.
     setDefaultButton(cmdProceed);
@@ -144,15 +146,11 @@ void frmJapaneseZodiacMain::buildBrandFrame()
 {
     fraFullBrand = makeFrame(client(), QStringLiteral("fraFullBrand"), twipsRect(120, 3360, 5055, 1095),
                              colour::Navy, QStringLiteral("Offers"));
-    const QRect shared = twipsRect(60, 120, 4935, 900);
-    lblCobrand = makeLinkLabel(fraFullBrand, QStringLiteral("lblCobrand"), modHelp::CoBrandText,
-                               shared, verdana(8.25), colour::PaleYellow);
-    lblFullBrand = makeLinkLabel(fraFullBrand, QStringLiteral("lblFullBrand"), modHelp::FullBrandText,
-                                 shared, verdana(8.25), colour::PaleYellow);
-    for (LinkLabel *label : {lblCobrand, lblFullBrand}) {
-        label->setAlignment(Qt::AlignCenter);
-        setBackground(label, colour::Navy);
-    }
+    const modHelp::BrandPair brand = modHelp::AddBrandPair(
+        fraFullBrand, {twipsRect(60, 120, 4935, 900), colour::PaleYellow, colour::Navy, true},
+        modHelp::BrandOnTop::FullBrand);
+    lblCobrand = brand.lblCobrand;
+    lblFullBrand = brand.lblFullBrand;
 }
 
 void frmJapaneseZodiacMain::buildMenus()

@@ -229,7 +229,7 @@ frmJapaneseZodiacSave::frmJapaneseZodiacSave(QWidget *parent) : QDialog(parent)
     setBackground(this, colour::Navy);
 
     buildControls();
-    modHelp::InstallSharedCommands(this, nullptr);
+    modHelp::InstallSharedCommands(this, {nullptr, {}, {}, {}, {}, {Label1, Label14}, {Label16}});
     Form_Load();
 }
 
