@@ -12,6 +12,7 @@
 #include "Look.h"
 #include "Programs.h"
 #include "Suite.h"
+#include "WindowOpeners.h"
 #include "frmJapaneseZodiacDisplay.h"
 #include "frmJapaneseZodiacMain.h"
 #include "frmMDI.h"
@@ -38,99 +39,12 @@ using namespace sorabana;
 
 namespace {
 
-QWidget *programWindow(frmMDI *main, const QString &name)
-{
-    for (QMdiSubWindow *window : test::programArea(main)->subWindowList()) {
-        if (window->isVisible() && (name.isEmpty() || window->objectName() == name))
-            return window;
-    }
-    return nullptr;
-}
-
 // A user looks at each window before the next click: its layout is done and drawn.
-void pause()
+void letItDraw()
 {
     QTest::qWait(200);
 }
 
-QWidget *openProgram(frmMDI *main, int choice)
-{
-    QTest::mouseClick(main->cmdSelectOption[static_cast<std::size_t>(choice)], Qt::LeftButton);
-    pause();
-    return programWindow(main, {});
-}
-
-// Types a name into a program's input window and asks for the reading.
-QWidget *openReading(frmMDI *main, int program, const QString &nameBox, const QString &result)
-{
-    QWidget *input = openProgram(main, program);
-    if (!input)
-        return nullptr;
-    QTest::keyClicks(input->findChild<QLineEdit *>(nameBox), QStringLiteral("Aiko"));
-    QTest::mouseClick(input->findChild<QPushButton *>(QStringLiteral("cmdProceed")), Qt::LeftButton);
-    pause();
-    return programWindow(main, result);
-}
-
-QWidget *openZodiacReport(frmMDI *main)
-{
-    auto *result = qobject_cast<frmJapaneseZodiacDisplay *>(
-        openReading(main, ProgramChoice::Zodiac, QStringLiteral("txtMaleName"),
-                    QStringLiteral("frmJapaneseZodiacDisplay")));
-    if (!result)
-        return nullptr;
-    QTest::mouseClick(result->cmdPrint, Qt::LeftButton);
-    return QApplication::activeModalWidget();
-}
-
-// Clicks the kanji and waits out the pause for the drawn stone.
-QWidget *openKanjiResult(frmMDI *main)
-{
-    QWidget *input = openProgram(main, ProgramChoice::Kanji);
-    if (!input)
-        return nullptr;
-    QTest::mouseClick(input->findChild<ClickLabel *>(QStringLiteral("PicKanji")), Qt::LeftButton);
-    QWidget *result = nullptr;
-    const bool shown = QTest::qWaitFor(
-        [&] { return (result = programWindow(main, QStringLiteral("frmJapaneseKanjiDisplay"))) != nullptr; },
-        10000);
-    return shown ? result : nullptr;
-}
-
-struct Shot {
-    const char *file;
-    std::function<QWidget *(frmMDI *)> open;
-};
-
-// Every window of the suite. Program windows are pictured inside the main window.
-const Shot kShots[] = {
-    {"main-window", [](frmMDI *main) -> QWidget * { return main; }},
-    {"zodiac-input", [](frmMDI *main) { return openProgram(main, ProgramChoice::Zodiac); }},
-    {"zodiac-result",
-     [](frmMDI *main) {
-         return openReading(main, ProgramChoice::Zodiac, QStringLiteral("txtMaleName"),
-                            QStringLiteral("frmJapaneseZodiacDisplay"));
-     }},
-    {"zodiac-report", openZodiacReport},
-    {"astrology-input", [](frmMDI *main) { return openProgram(main, ProgramChoice::Astrology); }},
-    {"astrology-result",
-     [](frmMDI *main) {
-         return openReading(main, ProgramChoice::Astrology, QStringLiteral("txtName"),
-                            QStringLiteral("frmJapaneseAstrologyDisplay"));
-     }},
-    {"kanji-input", [](frmMDI *main) { return openProgram(main, ProgramChoice::Kanji); }},
-    {"kanji-result", openKanjiResult},
-    {"about",
-     [](frmMDI *main) {
-         main->shared.mnuAbout->trigger();
-         return QApplication::activeModalWidget();
-     }},
-    {"refer-a-friend",
-     [](frmMDI *main) {
-         main->close();
-         return static_cast<QWidget *>(frmNagScreen2::existing());
-     }},
-};
 
 // The text a control shows, without markup and access-key marks.
 QString shownText(const QWidget *widget)
@@ -230,18 +144,19 @@ int main(int argc, char *argv[])
         return 2;
 
     bool clean = true;
-    for (const Shot &shot : kShots) {
+    for (const test::WindowOpener &opener : test::windowOpeners()) {
+        const QString name = QString(opener.name).replace(QLatin1Char(' '), QLatin1Char('-'));
         test::FakePlatform quiet;
         auto *main = new frmMDI;
         main->setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
         main->showMaximized();
 
-        QWidget *window = QTest::qWaitForWindowExposed(main) ? shot.open(main) : nullptr;
+        QWidget *window = QTest::qWaitForWindowExposed(main) ? opener.open(main, letItDraw) : nullptr;
         if (!window) {
-            std::fprintf(stderr, "%s: not opened\n", shot.file);
+            std::fprintf(stderr, "%s: not opened\n", qPrintable(name));
             clean = false;
         } else {
-            const QString file = folder.filePath(QString::fromLatin1(shot.file) + QStringLiteral(".png"));
+            const QString file = folder.filePath(name + QStringLiteral(".png"));
             const QPixmap picture = screenPicture(window);
             std::printf("%s: %dx%d pixels at ratio %g\n", qPrintable(file), picture.width(), picture.height(),
                         window->devicePixelRatioF());

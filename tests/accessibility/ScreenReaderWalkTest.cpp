@@ -7,6 +7,7 @@
 #include "Controls.h"
 #include "FakePlatform.h"
 #include "Suite.h"
+#include "WindowOpeners.h"
 #include "Programs.h"
 #include "frmJapaneseZodiacDisplay.h"
 #include "frmJapaneseZodiacMain.h"
@@ -39,114 +40,6 @@ using sorabana::test::FakePlatform;
 
 namespace {
 
-// The visible program window of the main window's client area with this name.
-QWidget *programWindow(frmMDI *main, const QString &name)
-{
-    for (QMdiSubWindow *window : test::programArea(main)->subWindowList()) {
-        if (window->objectName() == name && window->isVisible())
-            return window;
-    }
-    return nullptr;
-}
-
-// Opens a program from the main window's buttons; its input window, or
-// nothing when the program is not part of this build.
-QWidget *openProgram(frmMDI *main, int choice)
-{
-    QTest::mouseClick(main->cmdSelectOption[static_cast<std::size_t>(choice)], Qt::LeftButton);
-    for (QMdiSubWindow *window : test::programArea(main)->subWindowList()) {
-        if (window->isVisible())
-            return window;
-    }
-    return nullptr;
-}
-
-QWidget *activeDialog()
-{
-    return QApplication::activeModalWidget();
-}
-
-QWidget *openZodiacResult(frmMDI *main)
-{
-    auto *input = qobject_cast<frmJapaneseZodiacMain *>(openProgram(main, ProgramChoice::Zodiac));
-    if (!input)
-        return nullptr;
-    QTest::keyClicks(input->txtMaleName, QStringLiteral("Aiko"));
-    QTest::mouseClick(input->cmdProceed, Qt::LeftButton);
-    return programWindow(main, QStringLiteral("frmJapaneseZodiacDisplay"));
-}
-
-QWidget *openZodiacReport(frmMDI *main)
-{
-    auto *result = qobject_cast<frmJapaneseZodiacDisplay *>(openZodiacResult(main));
-    if (!result)
-        return nullptr;
-    QTest::mouseClick(result->cmdPrint, Qt::LeftButton);
-    return activeDialog();
-}
-
-// Types a name into a program's input window and asks for the reading.
-QWidget *openReading(frmMDI *main, int program, const QString &nameBox, const QString &result)
-{
-    QWidget *input = openProgram(main, program);
-    if (!input)
-        return nullptr;
-    QTest::keyClicks(input->findChild<QLineEdit *>(nameBox), QStringLiteral("Aiko"));
-    QTest::mouseClick(input->findChild<QPushButton *>(QStringLiteral("cmdProceed")), Qt::LeftButton);
-    return programWindow(main, result);
-}
-
-// Clicks the kanji and waits out the pause for the drawn stone.
-QWidget *openKanjiResult(frmMDI *main)
-{
-    QWidget *input = openProgram(main, ProgramChoice::Kanji);
-    if (!input)
-        return nullptr;
-    QTest::mouseClick(input->findChild<ClickLabel *>(QStringLiteral("PicKanji")), Qt::LeftButton);
-    QWidget *result = nullptr;
-    const bool shown = QTest::qWaitFor([&] {
-        result = programWindow(main, QStringLiteral("frmJapaneseKanjiDisplay"));
-        return result != nullptr;
-    }, 10000);
-    return shown ? result : nullptr;
-}
-
-QWidget *openReferAFriend(frmMDI *main)
-{
-    main->close();
-    return frmNagScreen2::existing();
-}
-
-QWidget *openAbout(frmMDI *main)
-{
-    main->shared.mnuAbout->trigger();
-    return activeDialog();
-}
-
-struct WindowOpener {
-    const char *window;
-    // Opens the window from a fresh main window as a user does; nullptr when
-    // the window is not part of this build.
-    std::function<QWidget *(frmMDI *)> open;
-};
-
-// Every window of the suite. Add a row for each new window.
-const WindowOpener kWindows[] = {
-    {"main window", [](frmMDI *main) { return static_cast<QWidget *>(main); }},
-    {"astrology input", [](frmMDI *main) { return openProgram(main, ProgramChoice::Astrology); }},
-    {"kanji input", [](frmMDI *main) { return openProgram(main, ProgramChoice::Kanji); }},
-    {"zodiac input", [](frmMDI *main) { return openProgram(main, ProgramChoice::Zodiac); }},
-    {"zodiac result", openZodiacResult},
-    {"zodiac report", openZodiacReport},
-    {"astrology result",
-     [](frmMDI *main) {
-         return openReading(main, ProgramChoice::Astrology, QStringLiteral("txtName"),
-                            QStringLiteral("frmJapaneseAstrologyDisplay"));
-     }},
-    {"kanji result", openKanjiResult},
-    {"About", openAbout},
-    {"refer a friend", openReferAFriend},
-};
 
 QString describe(const QWidget *widget)
 {
@@ -362,14 +255,14 @@ void ScreenReaderWalkTest::cleanup()
 void ScreenReaderWalkTest::walk_data()
 {
     QTest::addColumn<int>("row");
-    for (int row = 0; row < int(std::size(kWindows)); ++row)
-        QTest::newRow(kWindows[row].window) << row;
+    for (int row = 0; row < test::windowOpeners().size(); ++row)
+        QTest::newRow(qPrintable(test::windowOpeners()[row].name)) << row;
 }
 
 void ScreenReaderWalkTest::walk()
 {
     QFETCH(int, row);
-    QWidget *window = kWindows[row].open(main_);
+    QWidget *window = test::windowOpeners()[row].open(main_, {});
     if (!window)
         QSKIP("not part of this build");
     // The keyboard goes to the window just opened, as a window manager

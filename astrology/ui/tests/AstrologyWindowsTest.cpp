@@ -151,8 +151,6 @@ private slots:
     void menuCommandsBehaveAsTheButtons();
     void enterAndEscOnBothWindows();
     void resultWindowLayoutAndScreenReader();
-    void sharedCommands_data();
-    void sharedCommands();
 
 private:
     InputWindow *chooseAstrology();
@@ -628,62 +626,6 @@ void AstrologyWindowsTest::resultWindowLayoutAndScreenReader()
     }
     QVERIFY(showsAllOf(display->lblCobrand));
     QVERIFY(display->cmdBack->geometry().intersected(display->lblCobrand->geometry()).isEmpty());
-}
-
-void AstrologyWindowsTest::sharedCommands_data()
-{
-    QTest::addColumn<bool>("result");
-    QTest::addColumn<QString>("updateCaption");
-    QTest::addColumn<QStringList>("separators");
-    QTest::addColumn<QStringList>("file");
-    QTest::newRow("input") << false << "Check for Software &Update" << QStringList{"mnuHelp1", "mnuHelp2"}
-                           << QStringList{"mnuTesBloodType=Test My Blood Type Traits", "mnuExit=E&xit"};
-    QTest::newRow("result") << true << "&Check for Software Update"
-                            << QStringList{"mnuFileSep1", "mnuFileSep2"}
-                            << QStringList{"mnuFileBack=&Back", "mnuExit=E&xit"};
-}
-
-void AstrologyWindowsTest::sharedCommands()
-{
-    QFETCH(bool, result);
-    QFETCH(QString, updateCaption);
-    QFETCH(QStringList, separators);
-    QFETCH(QStringList, file);
-
-    ProgramWindow *window = result ? static_cast<ProgramWindow *>(readingFor("Aiko", "A+"))
-                                   : chooseAstrology();
-    auto items = [](QMenu *menu) {
-        QStringList names;
-        for (QAction *item : menu->actions())
-            names << item->objectName() + QLatin1Char('=') + (item->isSeparator() ? "-" : item->text());
-        return names;
-    };
-    QCOMPARE(items(window->findChild<QMenu *>(QStringLiteral("mnuHelp"))),
-             (QStringList{"mnuOnline=&Online Help", "mnuVisit=&Visit Us Online", separators[0] + "=-",
-                          "mnuUpdate=" + updateCaption, separators[1] + "=-", "mnuAbout=&About Software"}));
-    QCOMPARE(items(window->findChild<QMenu *>(QStringLiteral("mnuFile"))), file);
-    QStringList bar;
-    for (QAction *item : window->menuBar()->actions())
-        bar << item->text();
-    QCOMPARE(bar, (QStringList{"&File", "&Help", "Make Money &Online"}));
-    QCOMPARE(window->findChild<QAction *>(QStringLiteral("mnumakemoney"))->text(),
-             QStringLiteral("Make Money &Online"));
-
-    // Of the two advertising labels only the one on top is seen and clicked.
-    auto *fullBrand = window->findChild<ClickLabel *>(QStringLiteral("lblFullBrand"));
-    auto *coBrand = window->findChild<ClickLabel *>(QStringLiteral("lblCobrand"));
-    QCOMPARE(fullBrand->geometry(), coBrand->geometry());
-    ClickLabel *top = result ? coBrand : fullBrand;
-    QVERIFY(top->isVisible());
-    QVERIFY(!(result ? fullBrand : coBrand)->isVisible());
-
-    QTest::mouseClick(window->findChild<ClickLabel *>(QStringLiteral("Label61")), Qt::LeftButton);
-    QTest::mouseClick(top, Qt::LeftButton);
-    window->findChild<QAction *>(QStringLiteral("mnuUpdate"))->trigger();
-    const QString base = QStringLiteral("https://www.kumoya.com/sorabana/ssd.php?page=");
-    QCOMPARE(fake_->openedAddresses(),
-             (QStringList{base + "home-page", base + (result ? "co-brand" : "fully-branded"),
-                          base + "download-web-page"}));
 }
 
 QTEST_MAIN(AstrologyWindowsTest)

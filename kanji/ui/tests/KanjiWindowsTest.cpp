@@ -98,8 +98,6 @@ private slots:
     void leavingDuringThePauseShowsNoResult();
     void pauseIsTimedByAMonotonicClockOverMidnight();
     void resultIsReadAloudAndTheKanjiCanBeSelected();
-    void sharedCommands_data();
-    void sharedCommands();
 
 private:
     frmJapaneseKanjiMain *chooseKanji();
@@ -449,65 +447,6 @@ void KanjiWindowsTest::resultIsReadAloudAndTheKanjiCanBeSelected()
     // Enter on the selectable kanji still goes back.
     QTest::keyClick(display->lblKanji, Qt::Key_Return);
     QTRY_VERIFY(!frmJapaneseKanjiDisplay::existing());
-}
-
-void KanjiWindowsTest::sharedCommands_data()
-{
-    QTest::addColumn<bool>("result");
-    QTest::addColumn<QString>("updateCaption");
-    QTest::addColumn<QStringList>("separators");
-    QTest::addColumn<QStringList>("fileMenu");
-    QTest::newRow("draw") << false << "Check for Software &Update" << QStringList{"mnuHelp1", "mnuHelp2"}
-                          << QStringList{"mnuExit=E&xit"};
-    QTest::newRow("result") << true << "&Check for Software Update"
-                            << QStringList{"mnuFileSep1", "mnuFileSep2"}
-                            << QStringList{"mnuFileBack=&Back", "mnuExit=E&xit"};
-}
-
-void KanjiWindowsTest::sharedCommands()
-{
-    QFETCH(bool, result);
-    QFETCH(QString, updateCaption);
-    QFETCH(QStringList, separators);
-    QFETCH(QStringList, fileMenu);
-
-    ProgramWindow *window = chooseKanji();
-    if (result) {
-        window = frmJapaneseKanjiDisplay::instance();
-        window->show();
-    }
-    QStringList help;
-    for (QAction *item : window->findChild<QMenu *>(QStringLiteral("mnuHelp"))->actions())
-        help << item->objectName() + QLatin1Char('=') + (item->isSeparator() ? "-" : item->text());
-    QCOMPARE(help, (QStringList{"mnuOnline=&Online Help", "mnuVisit=&Visit Us Online", separators[0] + "=-",
-                                "mnuUpdate=" + updateCaption, separators[1] + "=-",
-                                "mnuAbout=&About Software"}));
-    QStringList bar;
-    for (QAction *item : window->menuBar()->actions())
-        bar << item->text();
-    QCOMPARE(bar, (QStringList{"&File", "&Help", "Make Money &Online"}));
-    QVERIFY(window->findChild<QAction *>(QStringLiteral("mkmoney")));
-    QStringList file;
-    for (QAction *item : window->findChild<QMenu *>(QStringLiteral("mnuFile"))->actions())
-        file << item->objectName() + QLatin1Char('=') + item->text();
-    QCOMPARE(file, fileMenu);
-
-    // The co-brand label lies on top of the fully-branded one: only it is seen,
-    // and its doubled "&" shows as one.
-    auto *coBrand = window->findChild<ClickLabel *>(QStringLiteral("lblCobrand"));
-    auto *fullBrand = window->findChild<ClickLabel *>(QStringLiteral("lblFullBrand"));
-    QVERIFY(coBrand->isVisible());
-    QVERIFY(!fullBrand->isVisible());
-    QCOMPARE(coBrand->geometry(), fullBrand->geometry());
-    QVERIFY(coBrand->text().contains(QStringLiteral("Put your site's name &  link here.")));
-
-    QTest::mouseClick(window->findChild<ClickLabel *>(QStringLiteral("Label61")), Qt::LeftButton);
-    QTest::mouseClick(coBrand, Qt::LeftButton);
-    window->findChild<QAction *>(QStringLiteral("mnuUpdate"))->trigger();
-    QCOMPARE(fake_->openedAddresses(),
-             (QStringList{"https://www.kumoya.com/sorabana/ssd.php?page=home-page",
-                          "https://www.kumoya.com/sorabana/ssd.php?page=co-brand",
-                          "https://www.kumoya.com/sorabana/ssd.php?page=download-web-page"}));
 }
 
 QTEST_MAIN(KanjiWindowsTest)

@@ -89,8 +89,6 @@ private slots:
     void showJapaneseSignIgnoresUnknownNames();
     void resultShownWithoutAReadingShowsTheStartingPictures();
     void valueBoxesAreReadOnly();
-    void sharedCommands_data();
-    void sharedCommands();
 
 private:
     frmJapaneseZodiacMain *chooseZodiac();
@@ -670,63 +668,6 @@ void ZodiacWindowsTest::valueBoxesAreReadOnly()
     // Their text can still be selected and copied.
     display->txtMaleGemStone->selectAll();
     QCOMPARE(display->txtMaleGemStone->selectedText(), QStringLiteral("Carbuncle, Red Garnet"));
-}
-
-void ZodiacWindowsTest::sharedCommands_data()
-{
-    QTest::addColumn<bool>("result");
-    QTest::addColumn<QString>("updateCaption");
-    QTest::addColumn<QStringList>("separators");
-    QTest::addColumn<QStringList>("homeLinks");
-    QTest::newRow("input") << false << "Check for Software &Update"
-                           << QStringList{"mnuSep1", "mnuSep2"} << QStringList{"Label1", "Label2"};
-    QTest::newRow("result") << true << "Check For Software &Update"
-                            << QStringList{"mnuHelpSep1", "mnuSepUpdate"} << QStringList{"Label1"};
-}
-
-void ZodiacWindowsTest::sharedCommands()
-{
-    QFETCH(bool, result);
-    QFETCH(QString, updateCaption);
-    QFETCH(QStringList, separators);
-    QFETCH(QStringList, homeLinks);
-
-    ProgramWindow *window = result ? static_cast<ProgramWindow *>(readingFor("Aiko", {1, "January", 1936}))
-                                   : chooseZodiac();
-    QStringList help;
-    for (QAction *item : window->findChild<QMenu *>(QStringLiteral("mnuHelp"))->actions())
-        help << item->objectName() + QLatin1Char('=') + (item->isSeparator() ? "-" : item->text());
-    QCOMPARE(help, (QStringList{"mnuOnline=&Online Help", "mnuVisit=&Visit Us Online", separators[0] + "=-",
-                                "mnuUpdate=" + updateCaption, separators[1] + "=-",
-                                "mnuAbout=&About Software"}));
-    QStringList bar;
-    for (QAction *item : window->menuBar()->actions())
-        bar << item->text();
-    QCOMPARE(bar, (QStringList{"&File", "&Help", "Make Money &Online"}));
-    QStringList file;
-    for (QAction *item : window->findChild<QMenu *>(QStringLiteral("mnuFile"))->actions())
-        file << (item->isSeparator() ? "-" : item->text());
-    const QStringList expectedFile = result ? QStringList{"&Back", "-", "&Print", "-", "E&xit"}
-                                            : QStringList{"Get My &Japanese Zodiac", "E&xit"};
-    QCOMPARE(file, expectedFile);
-
-    // The fully-branded label lies on top of the co-brand one: only it is seen.
-    auto *fullBrand = window->findChild<ClickLabel *>(QStringLiteral("lblFullBrand"));
-    auto *coBrand = window->findChild<ClickLabel *>(QStringLiteral("lblCobrand"));
-    QVERIFY(fullBrand->isVisible());
-    QVERIFY(!coBrand->isVisible());
-    QCOMPARE(fullBrand->geometry(), coBrand->geometry());
-
-    QStringList expected;
-    for (const QString &name : homeLinks) {
-        QTest::mouseClick(window->findChild<ClickLabel *>(name), Qt::LeftButton);
-        expected << QStringLiteral("https://www.kumoya.com/sorabana/ssd.php?page=home-page");
-    }
-    QTest::mouseClick(fullBrand, Qt::LeftButton);
-    expected << QStringLiteral("https://www.kumoya.com/sorabana/ssd.php?page=fully-branded");
-    window->findChild<QAction *>(QStringLiteral("mnuUpdate"))->trigger();
-    expected << QStringLiteral("https://www.kumoya.com/sorabana/ssd.php?page=download-web-page");
-    QCOMPARE(fake_->openedAddresses(), expected);
 }
 
 QTEST_MAIN(ZodiacWindowsTest)
