@@ -2,7 +2,10 @@
 
 #include "ClickLabel.h"
 #include "Look.h"
+#include "Text.h"
 
+#include <QComboBox>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -10,6 +13,12 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
+#include <QTextBoundaryFinder>
+
+#include <algorithm>
+#include <limits>
 
 namespace sorabana {
 
@@ -35,6 +44,38 @@ void colourTextBox(QWidget *box, const QColor &background, const QColor &text)
     palette.setColor(QPalette::Window, background);
     palette.setColor(QPalette::Text, text);
     box->setPalette(palette);
+}
+
+// The width a caption of `frame` may take without being cut at its edge:
+// the frame's width less what the style puts around the caption's text.
+int captionRoom(const QGroupBox *frame)
+{
+    QStyleOptionGroupBox option;
+    option.initFrom(frame);
+    option.subControls = QStyle::SC_GroupBoxLabel;
+    option.textAlignment = frame->alignment();
+    const QRect emptyCaption =
+        frame->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, frame);
+    return frame->width() - 2 * std::max(emptyCaption.left(), 0) - emptyCaption.width();
+}
+
+// What a caption `room` pixels wide can show of `name`: its first and its
+// last `room` grapheme clusters, each at least a pixel wide where it shows at
+// all. Shortening that lays out a few hundred characters, however long the
+// name; only the grapheme boundaries are found through all of it.
+QString visibleEnds(const QString &name, int room)
+{
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, name);
+    qsizetype headEnd = 0;
+    for (int count = 0; count < room && headEnd < name.size(); ++count)
+        headEnd = graphemes.toNextBoundary();
+    graphemes.toEnd();
+    qsizetype tailStart = name.size();
+    for (int count = 0; count < room && tailStart > headEnd; ++count)
+        tailStart = graphemes.toPreviousBoundary();
+    if (tailStart <= headEnd)
+        return name;
+    return name.left(headEnd) + name.mid(tailStart);
 }
 
 } // namespace
@@ -109,6 +150,44 @@ QGroupBox *makeGroup(QWidget *parent, const QString &name, const QString &captio
     setBackground(group, background);
     setTextColour(group, captionColour);
     return group;
+}
+
+QLineEdit *makeTextBox(QWidget *parent, const QString &name, const QString &accessibleName,
+                       const QRect &geometry)
+{
+    auto *box = new QLineEdit(parent);
+    nameControl(box, name, accessibleName);
+    box->setGeometry(geometry);
+    box->setFont(verdana(8.25));
+    box->setMaxLength(std::numeric_limits<int>::max());
+    return box;
+}
+
+QComboBox *makeDropDownList(QWidget *parent, const QString &name, const QString &accessibleName,
+                            const QRect &geometry)
+{
+    auto *list = new QComboBox(parent);
+    nameControl(list, name, accessibleName);
+    list->setGeometry(geometry);
+    list->setEditable(false);
+    list->setFont(verdana(8.25));
+    list->setMaxVisibleItems(kListRows);
+    QPalette palette = list->palette();
+    for (QPalette::ColorRole role : {QPalette::Button, QPalette::Base, QPalette::Window})
+        palette.setColor(role, colour::Navy);
+    for (QPalette::ColorRole role : {QPalette::ButtonText, QPalette::Text, QPalette::WindowText})
+        palette.setColor(role, colour::Orange);
+    list->setPalette(palette);
+    return list;
+}
+
+void setNameCaption(QGroupBox *frame, const QString &name, const QString &ending)
+{
+    frame->setAccessibleName(name + ending);
+    const QFontMetrics metrics(frame->font());
+    const int room = std::max(captionRoom(frame) - metrics.horizontalAdvance(ending), 0);
+    const QString shown = metrics.elidedText(visibleEnds(name, room), Qt::ElideMiddle, room);
+    frame->setTitle(literalCaption(shown + ending));
 }
 
 QLineEdit *makeReadOnlyLine(QWidget *parent, const QString &name, const QString &accessibleName,

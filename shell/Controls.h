@@ -10,6 +10,7 @@
 #include <QRect>
 #include <QString>
 
+class QComboBox;
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -50,12 +51,31 @@ QGroupBox *makeGroup(QWidget *parent, const QString &name, const QString &captio
                      const QRect &geometry, const QColor &background, const QColor &captionColour,
                      const QFont &captionFont);
 
+// A text box for what the user types, in the suite's font. It takes text of
+// any length: a line edit's default limit would cut a paste at 32,767
+// characters.
+QLineEdit *makeTextBox(QWidget *parent, const QString &name, const QString &accessibleName,
+                       const QRect &geometry);
+
+// A drop-down list in navy with orange text. Opened, it shows at most
+// kListRows rows below (or above) the box, with a scroll bar where there are
+// more, the current item in view.
+inline constexpr int kListRows = 12;
+QComboBox *makeDropDownList(QWidget *parent, const QString &name, const QString &accessibleName,
+                            const QRect &geometry);
+
 // Read-only text boxes whose text can still be selected and scrolled.
 QLineEdit *makeReadOnlyLine(QWidget *parent, const QString &name, const QString &accessibleName,
                             const QRect &geometry, const QColor &background, const QColor &text);
 QPlainTextEdit *makeReadOnlyText(QWidget *parent, const QString &name,
                                  const QString &accessibleName, const QRect &geometry,
                                  const QColor &background, const QColor &text);
+
+// Makes `name` followed by `ending` the caption of `frame`, the name shown
+// literally ("&" as "&") and shortened in the middle with "…" where the whole
+// caption would not fit the frame, so that `ending` always shows. A screen
+// reader reads the whole text.
+void setNameCaption(QGroupBox *frame, const QString &name, const QString &ending);
 
 // A caption without its access-key marks, for screen readers: "E&xit" → "Exit".
 QString withoutAccessKeys(const QString &caption);

@@ -90,6 +90,18 @@ public:
         QProxyStyle::drawComplexControl(control, option, painter, widget);
     }
 
+    // Fusion opens a drop-down list as a menu over the box, as tall as all
+    // its items (the year list: the whole screen), and ignores the number of
+    // rows a list asks for. As a list below the box, it shows those rows
+    // with a scroll bar and the current item in view.
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *returnData) const override
+    {
+        if (hint == SH_ComboBox_Popup)
+            return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+
     // Fusion reads most standard icons from files anew at each call, and
     // every program window's title bar asks for five of them. Asked for
     // without an option, an icon depends only on the layout direction, so

@@ -22,6 +22,7 @@
 #include <QScreen>
 
 #include <algorithm>
+#include <type_traits>
 
 using namespace sorabana;
 namespace placeholder = modTellAFriend::Placeholder;
@@ -53,10 +54,15 @@ template <class Box>
 Box *textBox(QWidget *parent, const QString &name, const QString &accessibleName,
              const QRect &geometry)
 {
-    auto *box = new Box(parent);
-    nameControl(box, name, accessibleName);
-    box->setGeometry(geometry);
-    box->setFont(verdana(8.25));
+    Box *box = nullptr;
+    if constexpr (std::is_same_v<Box, QLineEdit>) {
+        box = makeTextBox(parent, name, accessibleName, geometry);
+    } else {
+        box = new Box(parent);
+        nameControl(box, name, accessibleName);
+        box->setGeometry(geometry);
+        box->setFont(verdana(8.25));
+    }
     QPalette palette = box->palette();
     palette.setColor(QPalette::Base, Qt::white);
     palette.setColor(QPalette::Text, Qt::black);

@@ -3,7 +3,6 @@
 #include "ClickLabel.h"
 #include "Controls.h"
 #include "Look.h"
-#include "Text.h"
 #include "frmJapaneseAstrologyMain.h"
 #include "frmMDI.h"
 #include "modJapaneseAstrology.h"
@@ -143,9 +142,7 @@ void frmJapaneseAstrologyDisplay::showProfile(const astrology::BloodTypeProfile 
 
 void frmJapaneseAstrologyDisplay::showName(const QString &name)
 {
-    const QString caption = name + QStringLiteral("'s Characteristics");
-    fraUser->setTitle(literalCaption(caption));
-    fraUser->setAccessibleName(caption);
+    setNameCaption(fraUser, name, QStringLiteral("'s Characteristics"));
 }
 
 void frmJapaneseAstrologyDisplay::cmdBack_Click()

@@ -28,7 +28,8 @@ public:
 
     // Puts the profile's four texts into their labels.
     void showProfile(const modJapaneseAstrology::BloodTypeProfile &profile);
-    // The frame caption: the name as typed, then "'s Characteristics".
+    // The frame caption: the name as typed, then "'s Characteristics"; a name
+    // too long for the frame is shortened in the middle.
     void showName(const QString &name);
 
     void cmdBack_Click();

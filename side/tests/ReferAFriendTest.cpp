@@ -90,6 +90,7 @@ private slots:
     void submissionStopsAtTheFirstProblem();
     void passingFormOpensTheRequestWithEveryTextIntact_data();
     void passingFormOpensTheRequestWithEveryTextIntact();
+    void longPastesStayWholeInEveryBox();
     void enterInTheFormSubmitsAndEscDoesNothing();
     void placeholderGoesAndComesBack_data();
     void placeholderGoesAndComesBack();
@@ -431,6 +432,38 @@ void ReferAFriendTest::passingFormOpensTheRequestWithEveryTextIntact()
     QTest::mouseClick(nag_->cmdSubmit, Qt::LeftButton);
     QCOMPARE(fake_->openedUrls, (QList<QUrl>{url, url}));
     QVERIFY(nag_->isVisible());
+}
+
+// No box cuts what is pasted into it, however long; the request carries it whole.
+void ReferAFriendTest::longPastesStayWholeInEveryBox()
+{
+    nag_ = openWindow();
+    QVERIFY(nag_);
+    // Past a line edit's default limit of 32,767 characters.
+    const QString many(40'000, QLatin1Char('n'));
+    const QList<QPair<QLineEdit *, QString>> boxes{
+        {nag_->txtName, QStringLiteral("A") + many},
+        {nag_->txtEmail, QStringLiteral("a") + many + QStringLiteral("@example.jp")},
+        {nag_->txtFriendName, QStringLiteral("Y") + many},
+        {nag_->txtFriendEmail, QStringLiteral("y") + many + QStringLiteral("@example.jp")}};
+    for (const auto &[box, text] : boxes) {
+        QGuiApplication::clipboard()->setText(text);
+        QTest::mouseClick(box, Qt::LeftButton);  // the placeholder goes
+        QTest::keySequence(box, QKeySequence::Paste);
+        QCOMPARE(box->text().size(), text.size());
+        QCOMPARE(box->text(), text);
+    }
+
+    QTest::mouseClick(nag_->cmdSubmit, Qt::LeftButton);
+
+    QVERIFY(fake_->messages.isEmpty());
+    QCOMPARE(fake_->openedUrls.size(), 1);
+    const QList<QPair<QString, QString>> fields = formFields(fake_->openedUrls.first());
+    QCOMPARE(fields.size(), 7);
+    QCOMPARE(fields[1], qMakePair(QStringLiteral("taf1"), boxes[0].second));
+    QCOMPARE(fields[2], qMakePair(QStringLiteral("taf2"), boxes[1].second));
+    QCOMPARE(fields[4], qMakePair(QStringLiteral("taf4"), boxes[2].second));
+    QCOMPARE(fields[5], qMakePair(QStringLiteral("taf5"), boxes[3].second));
 }
 
 void ReferAFriendTest::enterInTheFormSubmitsAndEscDoesNothing()

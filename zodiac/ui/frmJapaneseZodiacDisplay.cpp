@@ -289,9 +289,7 @@ void frmJapaneseZodiacDisplay::buildMenus()
 
 void frmJapaneseZodiacDisplay::showReading(const zodiac::ZodiacReadingRecord &reading)
 {
-    const QString caption = fromUtf8(reading.Name) + QStringLiteral("'s Characteristic");
-    Framale->setTitle(literalCaption(caption));  // the name shows as typed, "&" included
-    Framale->setAccessibleName(caption);
+    setNameCaption(Framale, fromUtf8(reading.Name), QStringLiteral("'s Characteristic"));
     lblMaleChinesesign->setText(fromUtf8(reading.Sign));
     lblMaleChineseElements->setText(fromUtf8(reading.Element));
 

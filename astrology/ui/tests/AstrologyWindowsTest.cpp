@@ -2,6 +2,7 @@
 // the main window: choose the program, type a name, pick a sex and a blood
 // type, ask for the reading, then Back, Exit, the keyboard and the menus.
 
+#include "Caption.h"
 #include "ClickLabel.h"
 #include "FakePlatform.h"
 #include "Suite.h"
@@ -141,6 +142,8 @@ private slots:
     void emptyNameIsRefusedAndTakesTheFocus_data();
     void emptyNameIsRefusedAndTakesTheFocus();
     void blanksOnlyNamePasses();
+    void longPastedNameIsKeptWhole();
+    void longNameIsShortenedInTheMiddleOfTheCaption();
     void readingForEachBloodType_data();
     void readingForEachBloodType();
     void sexPlaysNoPart();
@@ -385,6 +388,47 @@ void AstrologyWindowsTest::blanksOnlyNamePasses()
     QVERIFY(display && display->isVisible());
     QCOMPARE(display->fraUser->title(), QStringLiteral("   's Characteristics"));
     QCOMPARE(display->lblJapaneseName->text(), QStringLiteral("The Hunter"));
+}
+
+// The name has no length limit: a paste far beyond a line edit's default
+// 32,767 characters arrives whole, in capitals, and is read whole.
+void AstrologyWindowsTest::longPastedNameIsKeptWhole()
+{
+    InputWindow *input = chooseAstrology();
+    QVERIFY(input);
+    QString name;
+    while (name.size() < 100'000)
+        name += QStringLiteral("aiko sora ");
+    name += QStringLiteral("end");
+    QTRY_COMPARE(QApplication::focusWidget(), input->txtName);
+
+    enterText(input->txtName, Entry::KeyboardPaste, name);
+
+    QVERIFY(fake_->messages.isEmpty());
+    QCOMPARE(input->txtName->text().size(), name.size());
+    QCOMPARE(input->txtName->text(), name.toUpper());
+    QTest::mouseClick(input->cmdProceed, Qt::LeftButton);
+    ResultWindow *display = ResultWindow::existing();
+    QVERIFY(display && display->isVisible());
+    const QString problem =
+        test::captionProblem(display->fraUser, name.toUpper(), QStringLiteral("'s Characteristics"));
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+}
+
+// However long the name, "'s Characteristics" stays in view: the name gives
+// way in its middle; a screen reader still reads all of it.
+void AstrologyWindowsTest::longNameIsShortenedInTheMiddleOfTheCaption()
+{
+    const QString name = QStringLiteral("aiko ") + QString(50, QLatin1Char('m')) + QStringLiteral(" tanaka");
+    ResultWindow *display = readingFor(name, QStringLiteral("A+"));
+    QVERIFY(display && display->isVisible());
+
+    const QString problem =
+        test::captionProblem(display->fraUser, name.toUpper(), QStringLiteral("'s Characteristics"));
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    QVERIFY(display->fraUser->title().contains(QChar(0x2026)));
+    QCOMPARE(accessibleText(display->fraUser, QAccessible::Name),
+             name.toUpper() + QStringLiteral("'s Characteristics"));
 }
 
 void AstrologyWindowsTest::readingForEachBloodType_data()

@@ -4,6 +4,7 @@
 
 #include "ClickLabel.h"
 #include "Controls.h"
+#include "Caption.h"
 #include "FakePlatform.h"
 #include "WindowPlace.h"
 #include "ZodiacDriver.h"
@@ -29,6 +30,8 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 
 #include <memory>
@@ -57,6 +60,7 @@ QString text(const QWidget *box)
 class ZodiacWindowsTest : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -77,10 +81,14 @@ private slots:
     void enterAsksForTheReadingAndEscGoesBack();
     void enterInAnOpenListPicksTheItemOnly_data();
     void enterInAnOpenListPicksTheItemOnly();
+    void openListShowsAFewRowsAroundTheCurrentOne_data();
+    void openListShowsAFewRowsAroundTheCurrentOne();
     void enterOnAFocusedLinkOpensOnlyThatLink_data();
     void enterOnAFocusedLinkOpensOnlyThatLink();
     void typedNameShowsLiterallyInTheCaption_data();
     void typedNameShowsLiterallyInTheCaption();
+    void longNameIsShortenedInTheMiddleOfTheCaption_data();
+    void longNameIsShortenedInTheMiddleOfTheCaption();
     void coBrandCaptionShowsOneAmpersand();
     void valueLabelsAreReadByTheirText_data();
     void valueLabelsAreReadByTheirText();
@@ -98,6 +106,11 @@ private:
     std::unique_ptr<FakePlatform> fake_;
     frmMDI *main_ = nullptr;
 };
+
+void ZodiacWindowsTest::initTestCase()
+{
+    useSuiteStyle();  // as the program's start-up does
+}
 
 void ZodiacWindowsTest::init()
 {
@@ -330,6 +343,10 @@ void ZodiacWindowsTest::longPastedNameIsKeptWhole()
     QTest::mouseClick(input->cmdProceed, Qt::LeftButton);
     QVERIFY(fake_->messages.isEmpty());
     QCOMPARE(QString::fromStdString(zodiac::ZodiacReading.Name), name);
+    const frmJapaneseZodiacDisplay *display = frmJapaneseZodiacDisplay::existing();
+    QVERIFY(display);
+    const QString problem = test::captionProblem(display->Framale, name, QStringLiteral("'s Characteristic"));
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
 }
 
 void ZodiacWindowsTest::backThenASecondReadingReplacesEverything()
@@ -486,6 +503,56 @@ void ZodiacWindowsTest::enterInAnOpenListPicksTheItemOnly()
     QVERIFY(zodiac::ZodiacReading.BirthDate.find(picked.toStdString()) != std::string::npos);
 }
 
+void ZodiacWindowsTest::openListShowsAFewRowsAroundTheCurrentOne_data()
+{
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QString>("current");  // typed into the closed list
+    QTest::addColumn<bool>("scrolls");
+    QTest::newRow("year, the last") << "cboMaleYear" << "2008" << true;
+    QTest::newRow("year, in the middle") << "cboMaleYear" << "1972" << true;
+    QTest::newRow("day, the last") << "CboMaleDate" << "31" << true;
+    QTest::newRow("month, the last") << "cboMaleMonth" << "December" << false;
+}
+
+// An open list shows a few rows below its box, as desktop lists do, with a
+// scroll bar where there are more: never a column as tall as the screen.
+void ZodiacWindowsTest::openListShowsAFewRowsAroundTheCurrentOne()
+{
+    QFETCH(QString, list);
+    QFETCH(QString, current);
+    QFETCH(bool, scrolls);
+    frmJapaneseZodiacMain *input = chooseZodiac();
+    // What the event loop does before the user's next key: the main window
+    // lays out its bands anew now that the welcome panel is hidden.
+    QCoreApplication::processEvents();
+    auto *box = input->findChild<QComboBox *>(list);
+    box->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(box, current);
+    QCOMPARE(box->currentText(), current);
+
+    QTest::keyClick(box, Qt::Key_Down, Qt::AltModifier);
+
+    QAbstractItemView *view = box->view();
+    QTRY_VERIFY(view->isVisible());
+    const int rowHeight = view->visualRect(view->model()->index(0, 0)).height();
+    QVERIFY(rowHeight > 0);
+    const int rows = view->viewport()->height() / rowHeight;
+    QVERIFY2(rows >= std::min(box->count(), 8) && rows <= 15, qPrintable(QString::number(rows)));
+    QCOMPARE(view->verticalScrollBar()->isVisible(), scrolls);
+    QCOMPARE(view->currentIndex().data().toString(), current);
+    QVERIFY(view->viewport()->rect().contains(view->visualRect(view->currentIndex())));
+    // Next to its box, below it or else above it, and on the screen.
+    const QRect popup = view->window()->frameGeometry();
+    const QRect boxOnScreen(box->mapToGlobal(QPoint(0, 0)), box->size());
+    QVERIFY(popup.top() == boxOnScreen.bottom() || popup.bottom() == boxOnScreen.top());
+    QCOMPARE(popup.left(), boxOnScreen.left());
+    QVERIFY(box->screen()->availableGeometry().contains(popup));
+
+    QTest::keyClick(view, Qt::Key_Escape);
+    QTRY_VERIFY(!view->isVisible());
+    QCOMPARE(box->currentText(), current);
+}
+
 void ZodiacWindowsTest::enterOnAFocusedLinkOpensOnlyThatLink_data()
 {
     QTest::addColumn<QString>("link");
@@ -529,6 +596,33 @@ void ZodiacWindowsTest::typedNameShowsLiterallyInTheCaption()
     QCOMPARE(withoutAccessKeys(display->Framale->title()), expected);
     QVERIFY(QKeySequence::mnemonic(display->Framale->title()).isEmpty());
     QCOMPARE(display->Framale->accessibleName(), expected);
+}
+
+void ZodiacWindowsTest::longNameIsShortenedInTheMiddleOfTheCaption_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("letters") << QStringLiteral("Aiko ") + QString(60, QLatin1Char('m'))
+                                    + QStringLiteral(" Tanaka");
+    QTest::newRow("ampersands") << QStringLiteral("Tom & ") + QStringLiteral("&").repeated(90)
+                                       + QStringLiteral(" & Jerry&");
+    QTest::newRow("Japanese") << QStringLiteral("山田") + QStringLiteral("花").repeated(40) + QStringLiteral("子");
+    // Characters of several code units each, many times wider than the frame.
+    QTest::newRow("accents and emoji")
+        << QStringLiteral("Zoe\u0308 ") + QStringLiteral("a\u0301\U0001F469\u200D\U0001F467 ").repeated(2000)
+               + QStringLiteral("Lo\u0308w");
+}
+
+// However long the name, "'s Characteristic" stays in view: the name gives
+// way in its middle; a screen reader still reads all of it.
+void ZodiacWindowsTest::longNameIsShortenedInTheMiddleOfTheCaption()
+{
+    QFETCH(QString, name);
+    frmJapaneseZodiacDisplay *display = readingFor(name, test::kFirstDay);
+    QVERIFY(display);
+    const QString problem = test::captionProblem(display->Framale, name, QStringLiteral("'s Characteristic"));
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    QVERIFY(display->Framale->title().contains(QChar(0x2026)));
+    QVERIFY(QKeySequence::mnemonic(display->Framale->title()).isEmpty());
 }
 
 void ZodiacWindowsTest::coBrandCaptionShowsOneAmpersand()
