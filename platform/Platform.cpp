@@ -87,6 +87,13 @@ void Platform::print(QWidget *parent, const PrintRequest &request, const PrintPa
     runPrintDialog(parent, request, printPages);
 }
 
+void useCloseOnlyTitleBar(QWidget *window)
+{
+    const Qt::WindowFlags kept = window->windowFlags() & (Qt::WindowType_Mask | Qt::WindowStaysOnTopHint);
+    window->setWindowFlags(kept | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint
+                           | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+}
+
 Platform &platform()
 {
     if (Platform *current = installed())

@@ -101,6 +101,12 @@ protected:
 // inside it.
 bool holdsOpenDialog(const QWidget *window);
 
+// Gives a fixed-size top-level window (a dialog, a message box) a title bar
+// with a close button only, on X11 and Wayland alike: no minimise or
+// maximise, which would hide a modal window and leave the suite blocked
+// behind it. The window keeps its type and its staying on top.
+void useCloseOnlyTitleBar(QWidget *window);
+
 // The platform in use: the Qt one unless a test installed another.
 Platform &platform();
 

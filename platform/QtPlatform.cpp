@@ -72,6 +72,7 @@ MessageAnswer QtPlatform::runMessageBox(QWidget *parent, const Message &message)
     QString text = message.text;
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
     QMessageBox box(boxIcon(message.icon), message.title, text, QMessageBox::NoButton, parent);
+    useCloseOnlyTitleBar(&box);
     if (message.buttons == MessageButtons::YesNo) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         box.setDefaultButton(QMessageBox::Yes);

@@ -4,6 +4,7 @@
 #include "Controls.h"
 #include "Look.h"
 #include "Pictures.h"
+#include "Platform.h"
 #include "modHelp.h"
 
 #include <QFrame>
@@ -49,8 +50,7 @@ frmAbout::frmAbout(QWidget *parent) : QDialog(parent)
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(kTitle);
     setWindowIcon(suiteIcon());
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
-                   | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
+    useCloseOnlyTitleBar(this);
     setFixedSize(twips(6810), twips(3870));
     setBackground(this, Qt::black);
     setFont(verdana(8.25));

@@ -105,8 +105,7 @@ frmNagScreen2::frmNagScreen2() : QWidget(nullptr)
 {
     setObjectName(QStringLiteral("frmNagScreen2"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
-                   | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
+    useCloseOnlyTitleBar(this);
     setFixedSize(twips(11115), twips(4725));
     setBackground(this, Qt::white);
     setFont(verdana(8.25));

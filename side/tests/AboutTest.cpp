@@ -4,6 +4,7 @@
 #include "ClickLabel.h"
 #include "FakePlatform.h"
 #include "Suite.h"
+#include "TitleBar.h"
 #include "frmAbout.h"
 #include "frmMDI.h"
 
@@ -72,6 +73,8 @@ void AboutTest::opensModallyOverTheMainWindow()
     QVERIFY(about->lblHomePage->text().startsWith(QStringLiteral("Click here to visit ")));
     QCOMPARE(about->lblCobrand->text(), QStringLiteral("Click here for more details."));
     QCOMPARE(about->size(), QSize(454, 258));
+    // Minimised, a modal window would leave the suite blocked behind nothing.
+    QCOMPARE(test::titleBarButtons(about), QStringList{QStringLiteral("close")});
     // It blocks the main window until it closes.
     QCOMPARE(QApplication::activeModalWidget(), about);
     QCOMPARE(about->parentWidget(), main_);

@@ -7,6 +7,7 @@
 #include "FakePlatform.h"
 #include "Suite.h"
 #include "ProgramWindow.h"
+#include "TitleBar.h"
 #include "frmMDI.h"
 #include "frmNagScreen2.h"
 #include "modHelp.h"
@@ -190,6 +191,7 @@ void ReferAFriendTest::opensInTheMainWindowsPlace()
     QVERIFY(nag_->isVisible());
     QVERIFY(!nag_->isModal());
     QVERIFY(nag_->windowFlags() & Qt::WindowStaysOnTopHint);
+    QCOMPARE(test::titleBarButtons(nag_), QStringList{QStringLiteral("close")});
     QTRY_VERIFY(!main);
     // The run goes on: nothing ended it, and Qt saw a window still open.
     QCOMPARE(fake_->runsEnded, 0);

@@ -220,8 +220,7 @@ frmJapaneseZodiacSave::frmJapaneseZodiacSave(QWidget *parent) : QDialog(parent)
     setAccessibleName(kTitle);
     setWindowIcon(suiteIcon());
     // A fixed border with a close box only.
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint
-                   | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    useCloseOnlyTitleBar(this);
     setWindowModality(Qt::ApplicationModal);
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(twips(7725), twips(7575));

@@ -6,6 +6,7 @@
 
 #include "ClickLabel.h"
 #include "FakePlatform.h"
+#include "TitleBar.h"
 #include "ZodiacDriver.h"
 #include "LibreOfficeRtfReader.h"
 #include "Look.h"
@@ -542,6 +543,7 @@ void ZodiacReportTest::windowAsDesigned()
     QVERIFY(report->isWindow());
     QVERIFY(report->windowFlags() & Qt::WindowCloseButtonHint);
     QVERIFY(!(report->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+    QCOMPARE(test::titleBarButtons(report), QStringList{QStringLiteral("close")});
     QCOMPARE(report->minimumSize(), report->maximumSize());
     QVERIFY(!report->findChild<QMenuBar *>());
     QCOMPARE(report->palette().color(QPalette::Window), QColor(14, 41, 128));

@@ -1,0 +1,98 @@
+// The desktop's own dialogs as the suite opens them, each looked at once it is
+// on screen and then closed by the test as a user would: message boxes with a
+// close button only.
+
+#include "QtPlatform.h"
+#include "TitleBar.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+using namespace sorabana;
+
+namespace {
+
+// Runs `look` on the modal dialog of type Dialog as soon as it is on screen;
+// `look` notes what it sees and closes the dialog. Should none show within
+// ten seconds, the modal window there is (if any) is closed and `shown` stays
+// false, so that no test waits on a dialog for ever.
+template <class Dialog>
+void whenShown(const std::function<void(Dialog *)> &look, bool *shown)
+{
+    *shown = false;
+    auto *poll = new QTimer;
+    const QDeadlineTimer deadline(10'000);
+    QObject::connect(poll, &QTimer::timeout, poll, [=] {
+        auto *dialog = qobject_cast<Dialog *>(QApplication::activeModalWidget());
+        if (dialog && dialog->isVisible()) {
+            poll->deleteLater();
+            *shown = true;
+            look(dialog);
+        } else if (deadline.hasExpired()) {
+            poll->deleteLater();
+            if (QWidget *modal = QApplication::activeModalWidget())
+                modal->close();
+        }
+    });
+    poll->start(10);
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(MessageButtons)
+Q_DECLARE_METATYPE(MessageAnswer)
+
+class DesktopDialogsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void messageBoxOffersCloseOnly_data();
+    void messageBoxOffersCloseOnly();
+};
+
+void DesktopDialogsTest::messageBoxOffersCloseOnly_data()
+{
+    QTest::addColumn<MessageButtons>("buttons");
+    QTest::addColumn<QMessageBox::StandardButton>("pressed");
+    QTest::addColumn<MessageAnswer>("answer");
+    QTest::newRow("OK") << MessageButtons::Ok << QMessageBox::Ok << MessageAnswer::Ok;
+    QTest::newRow("Yes or No") << MessageButtons::YesNo << QMessageBox::No << MessageAnswer::No;
+}
+
+void DesktopDialogsTest::messageBoxOffersCloseOnly()
+{
+    QFETCH(MessageButtons, buttons);
+    QFETCH(QMessageBox::StandardButton, pressed);
+    QFETCH(MessageAnswer, answer);
+    QStringList titleBar;
+    QString title;
+    bool shown = false;
+    whenShown<QMessageBox>(
+        [&](QMessageBox *box) {
+            titleBar = test::titleBarButtons(box);
+            title = box->windowTitle();
+            if (QAbstractButton *button = box->button(pressed))
+                QTest::mouseClick(button, Qt::LeftButton);
+            box->close();  // in case there was no such button
+        },
+        &shown);
+
+    const MessageAnswer given =
+        QtPlatform().showMessage(nullptr, {QStringLiteral("Text"), MessageIcon::Information, buttons});
+
+    QVERIFY(shown);
+    QCOMPARE(titleBar.last(), QStringLiteral("close"));
+    QVERIFY2(!titleBar.contains(QStringLiteral("minimise")) && !titleBar.contains(QStringLiteral("maximise"))
+                 && !titleBar.contains(QStringLiteral("whatever the window manager gives")),
+             qPrintable(titleBar.join(QLatin1Char(' '))));
+    QCOMPARE(title, QStringLiteral("Sorabana"));
+    QCOMPARE(given, answer);
+}
+
+QTEST_MAIN(DesktopDialogsTest)
+#include "DesktopDialogsTest.moc"
