@@ -1,14 +1,18 @@
 // The desktop's own dialogs as the suite opens them, each looked at once it is
 // on screen and then closed by the test as a user would: message boxes with a
-// close button only.
+// close button only, the printer dialog without a choice of pages.
 
+#include "Printing.h"
 #include "QtPlatform.h"
 #include "TitleBar.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QFileInfo>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QTimer>
 
@@ -43,6 +47,9 @@ void whenShown(const std::function<void(Dialog *)> &look, bool *shown)
     poll->start(10);
 }
 
+// The controls of the printer dialog that choose pages, by Qt's names for them.
+const char *const kPageChoices[] = {"printRange", "from", "to", "pagesRadioButton", "pagesLineEdit"};
+
 } // namespace
 
 Q_DECLARE_METATYPE(MessageButtons)
@@ -53,6 +60,8 @@ class DesktopDialogsTest : public QObject {
 private slots:
     void messageBoxOffersCloseOnly_data();
     void messageBoxOffersCloseOnly();
+    void printerDialogOffersNoChoiceOfPages_data();
+    void printerDialogOffersNoChoiceOfPages();
 };
 
 void DesktopDialogsTest::messageBoxOffersCloseOnly_data()
@@ -92,6 +101,66 @@ void DesktopDialogsTest::messageBoxOffersCloseOnly()
              qPrintable(titleBar.join(QLatin1Char(' '))));
     QCOMPARE(title, QStringLiteral("Sorabana"));
     QCOMPARE(given, answer);
+}
+
+void DesktopDialogsTest::printerDialogOffersNoChoiceOfPages_data()
+{
+    QTest::addColumn<bool>("hasSelection");
+    QTest::newRow("nothing selected") << false;
+    QTest::newRow("text selected") << true;
+}
+
+void DesktopDialogsTest::printerDialogOffersNoChoiceOfPages()
+{
+    QFETCH(bool, hasSelection);
+    const PrintingModule printing =
+        loadPrintingModule(QFileInfo(QStringLiteral(SORABANA_PRINTING_MODULE)).absolutePath());
+    QVERIFY2(printing.print, qPrintable(printing.error));
+    QStringList pageChoicesShown;
+    int pageChoicesFound = 0;
+    bool selectionShown = false;
+    bool selectionChosen = false;
+    bool allShown = false;
+    bool shown = false;
+    whenShown<QDialog>(
+        [&](QDialog *dialog) {
+            // The print range is among the options, which a button unfolds.
+            for (QPushButton *button : dialog->findChildren<QPushButton *>()) {
+                if (button->text().startsWith(QStringLiteral("&Options")))
+                    QTest::mouseClick(button, Qt::LeftButton);
+            }
+            for (const char *name : kPageChoices) {
+                if (auto *control = dialog->findChild<QWidget *>(QLatin1String(name))) {
+                    ++pageChoicesFound;
+                    if (control->isVisible())
+                        pageChoicesShown << QLatin1String(name);
+                }
+            }
+            if (auto *all = dialog->findChild<QRadioButton *>(QStringLiteral("printAll")))
+                allShown = all->isVisible();
+            if (auto *selection = dialog->findChild<QRadioButton *>(QStringLiteral("printSelection"))) {
+                selectionShown = selection->isVisible();
+                selectionChosen = selection->isChecked();
+            }
+            QTest::keyClick(dialog, Qt::Key_Escape);
+            dialog->close();
+        },
+        &shown);
+    bool printed = false;
+
+    printing.print(nullptr, PrintRequest{hasSelection},
+                   [&](QPagedPaintDevice &, const PrintChoice &) { printed = true; });
+
+    QVERIFY(shown);
+    QVERIFY(pageChoicesFound > 0);  // the controls are still Qt's, under these names
+    QCOMPARE(pageChoicesShown, QStringList());
+    // Printing everything stays a choice; the selection is one (and chosen)
+    // only when there is one.
+    if (hasSelection)
+        QVERIFY(allShown);
+    QCOMPARE(selectionShown, hasSelection);
+    QCOMPARE(selectionChosen, hasSelection);
+    QVERIFY(!printed);  // cancelled
 }
 
 QTEST_MAIN(DesktopDialogsTest)
