@@ -35,6 +35,7 @@ struct SaveFileRequest {
     QString title;
     QString filter;         // e.g. "Rich Text Format (*.rtf)"
     QString defaultSuffix;  // added to a name typed without extension
+    QString folder;         // where the dialog opens
 };
 
 struct PrintRequest {

@@ -139,7 +139,7 @@ double QtPlatform::nextRandom()
 
 std::optional<QString> QtPlatform::runSaveDialog(QWidget *parent, const SaveFileRequest &request)
 {
-    QFileDialog dialog(parent, request.title, QString(), request.filter);
+    QFileDialog dialog(parent, request.title, request.folder, request.filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(request.defaultSuffix);

@@ -1,6 +1,7 @@
 // The desktop's own dialogs as the suite opens them, each looked at once it is
 // on screen and then closed by the test as a user would: message boxes with a
-// close button only, the printer dialog without a choice of pages.
+// close button only, the save dialog in the folder it is asked for, the
+// printer dialog without a choice of pages.
 
 #include "Printing.h"
 #include "QtPlatform.h"
@@ -9,10 +10,13 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -60,6 +64,7 @@ class DesktopDialogsTest : public QObject {
 private slots:
     void messageBoxOffersCloseOnly_data();
     void messageBoxOffersCloseOnly();
+    void saveDialogOpensInTheFolderAskedFor();
     void printerDialogOffersNoChoiceOfPages_data();
     void printerDialogOffersNoChoiceOfPages();
 };
@@ -101,6 +106,31 @@ void DesktopDialogsTest::messageBoxOffersCloseOnly()
              qPrintable(titleBar.join(QLatin1Char(' '))));
     QCOMPARE(title, QStringLiteral("Sorabana"));
     QCOMPARE(given, answer);
+}
+
+void DesktopDialogsTest::saveDialogOpensInTheFolderAskedFor()
+{
+    QTemporaryDir scratch;
+    QVERIFY(scratch.isValid());
+    const QString folder = scratch.filePath(QStringLiteral("Reports"));
+    QVERIFY(QDir().mkpath(folder));
+    QString opened;
+    bool shown = false;
+    whenShown<QFileDialog>(
+        [&](QFileDialog *dialog) {
+            opened = dialog->directory().absolutePath();
+            QTest::keyClick(dialog, Qt::Key_Escape);
+            dialog->close();
+        },
+        &shown);
+
+    const std::optional<QString> chosen = QtPlatform().askSaveFileName(
+        nullptr, {QStringLiteral("Sorabana"), QStringLiteral("Rich Text Format (*.rtf)"),
+                  QStringLiteral("rtf"), folder});
+
+    QVERIFY(shown);
+    QCOMPARE(opened, QFileInfo(folder).absoluteFilePath());
+    QCOMPARE(chosen, std::nullopt);
 }
 
 void DesktopDialogsTest::printerDialogOffersNoChoiceOfPages_data()

@@ -23,6 +23,7 @@
 #include <QPagedPaintDevice>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QStandardPaths>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocumentFragment>
@@ -211,6 +212,25 @@ std::optional<QString> writeWhole(const QString &path, const std::string &conten
     return std::nullopt;
 }
 
+// The folder of the last report saved in this run.
+QString &lastSaveFolder()
+{
+    static QString folder;
+    return folder;
+}
+
+// Where the save dialog opens: the folder last saved to in this run, else the
+// user's documents folder, else the home folder.
+QString saveFolder()
+{
+    for (const QString &folder :
+         {lastSaveFolder(), QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)}) {
+        if (!folder.isEmpty() && QFileInfo(folder).isDir())
+            return folder;
+    }
+    return QDir::homePath();
+}
+
 } // namespace
 
 frmJapaneseZodiacSave::frmJapaneseZodiacSave(QWidget *parent) : QDialog(parent)
@@ -322,7 +342,8 @@ void frmJapaneseZodiacSave::buildReport()
 void frmJapaneseZodiacSave::cmdSave_Click()
 {
     const std::optional<QString> chosen = platform().askSaveFileName(
-        this, {kApplicationTitle, QStringLiteral("Rich Text Format (*.rtf)"), QStringLiteral("rtf")});
+        this, {kApplicationTitle, QStringLiteral("Rich Text Format (*.rtf)"), QStringLiteral("rtf"),
+               saveFolder()});
     if (!chosen || chosen->isEmpty())
         return;
     QString path = *chosen;
@@ -334,7 +355,9 @@ void frmJapaneseZodiacSave::cmdSave_Click()
         platform().showMessage(this, {QStringLiteral("The report could not be saved as\r%1\r\r%2")
                                           .arg(QDir::toNativeSeparators(path), *failure),
                                       MessageIcon::Critical});
+        return;
     }
+    lastSaveFolder() = QFileInfo(path).absolutePath();
 }
 
 void frmJapaneseZodiacSave::cmdPrint_Click()

@@ -307,6 +307,30 @@ private:
     bool active_ = false;
 };
 
+// Sets an environment variable for as long as it lives.
+class ScopedEnvironment {
+public:
+    ScopedEnvironment(const char *name, const QString &value)
+        : name_(name), wasSet_(qEnvironmentVariableIsSet(name)), saved_(qgetenv(name))
+    {
+        qputenv(name, QFile::encodeName(value));
+    }
+    ~ScopedEnvironment()
+    {
+        if (wasSet_)
+            qputenv(name_, saved_);
+        else
+            qunsetenv(name_);
+    }
+    ScopedEnvironment(const ScopedEnvironment &) = delete;
+    ScopedEnvironment &operator=(const ScopedEnvironment &) = delete;
+
+private:
+    const char *name_;
+    bool wasSet_;
+    QByteArray saved_;
+};
+
 // What stands in the way of a save.
 enum class Obstacle { None, ReadOnlyFolder, NoRoom };
 
@@ -444,6 +468,8 @@ private slots:
     void saveWritesTheReport_data();
     void saveWritesTheReport();
     void cancelledSaveWritesNothingAndSaysNothing();
+    void saveDialogOpensInDocumentsThenWhereTheLastReportWent_data();
+    void saveDialogOpensInDocumentsThenWhereTheLastReportWent();
     void failedSaveTellsWhyAndKeepsTheOldFile_data();
     void failedSaveTellsWhyAndKeepsTheOldFile();
     void savedFileReadsBackInLibreOffice();
@@ -718,6 +744,47 @@ void ZodiacReportTest::cancelledSaveWritesNothingAndSaysNothing()
     QCOMPARE(contentsOf(dir_->filePath(QStringLiteral("kept.rtf"))), kept);
     QVERIFY(fake_->messages.isEmpty());
     QVERIFY(report->isVisible());
+}
+
+void ZodiacReportTest::saveDialogOpensInDocumentsThenWhereTheLastReportWent_data()
+{
+    QTest::addColumn<bool>("hasDocuments");
+    QTest::addColumn<QString>("first");  // where the first save dialog opens, in the home folder
+    QTest::newRow("documents folder") << true << "Documents";
+    QTest::newRow("no documents folder") << false << "";
+}
+
+void ZodiacReportTest::saveDialogOpensInDocumentsThenWhereTheLastReportWent()
+{
+    QFETCH(bool, hasDocuments);
+    QFETCH(QString, first);
+    // A home of the user's own, without a list of special folders in it.
+    const QDir home(dir_->filePath(QStringLiteral("home")));
+    QVERIFY(home.mkpath(QStringLiteral("Reports")));
+    if (hasDocuments)
+        QVERIFY(home.mkpath(QStringLiteral("Documents")));
+    const ScopedEnvironment homeFolder("HOME", home.path());
+    const ScopedEnvironment settings("XDG_CONFIG_HOME", home.filePath(QStringLiteral(".config")));
+    QPointer<frmJapaneseZodiacSave> report = openReport(QStringLiteral("Aiko"));
+    QVERIFY(report);
+    fake_->saveFileName = home.filePath(QStringLiteral("Reports/aiko"));
+
+    QTest::mouseClick(report->cmdSave, Qt::LeftButton);
+    QTest::mouseClick(report->cmdSave, Qt::LeftButton);
+    // And in a new report window, later in the run.
+    report->close();
+    QTRY_VERIFY(!report);
+    report = pressPrint();
+    QVERIFY(report);
+    fake_->saveFileName.reset();
+    QTest::mouseClick(report->cmdSave, Qt::LeftButton);
+
+    QCOMPARE(fake_->saveRequests.size(), 3);
+    QCOMPARE(fake_->saveRequests[0].folder, QDir::cleanPath(home.filePath(first)));
+    QCOMPARE(fake_->saveRequests[1].folder, home.filePath(QStringLiteral("Reports")));
+    QCOMPARE(fake_->saveRequests[2].folder, home.filePath(QStringLiteral("Reports")));
+    QVERIFY(QFile::exists(home.filePath(QStringLiteral("Reports/aiko.rtf"))));
+    QVERIFY(fake_->messages.isEmpty());
 }
 
 void ZodiacReportTest::failedSaveTellsWhyAndKeepsTheOldFile_data()
