@@ -1,6 +1,7 @@
 #include "StartUp.h"
 
 #include "Look.h"
+#include "Pictures.h"
 #include "Platform.h"
 #include "frmMDI.h"
 #include "modHelp.h"
@@ -17,6 +18,9 @@ bool StartUp()
     // Qt takes from the application name.
     QGuiApplication::setApplicationName(QStringLiteral("Sorabana"));
     QGuiApplication::setDesktopFileName(QStringLiteral("com.kumoya.Sorabana"));
+    // Every window without an icon of its own, the message boxes of start-up
+    // first of all, shows the suite's.
+    QApplication::setWindowIcon(suiteIcon());
 
     useSuiteStyle();
 

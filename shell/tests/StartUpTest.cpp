@@ -3,12 +3,14 @@
 // the main window opens maximized.
 
 #include "FakePlatform.h"
+#include "Pictures.h"
 #include "Suite.h"
 #include "StartUp.h"
 #include "frmMDI.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QMessageBox>
 #include <QTest>
 
 using namespace sorabana;
@@ -20,6 +22,8 @@ private slots:
     void initTestCase() { test::registerSuite(); }
     void secondInstanceIsTurnedAway();
     void firstInstanceOpensTheMainWindow();
+    void startUpMessagesShowTheSuiteIcon_data();
+    void startUpMessagesShowTheSuiteIcon();
     void announcesTheInstalledDesktopEntry();
 };
 
@@ -62,6 +66,40 @@ void StartUpTest::firstInstanceOpensTheMainWindow()
     QCOMPARE(fake.settings.value(QStringLiteral("Settings/Duration")),
              QStringLiteral("2026-12-12T10:00:00"));
     delete main;
+}
+
+void StartUpTest::startUpMessagesShowTheSuiteIcon_data()
+{
+    QTest::addColumn<bool>("alreadyRunning");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("already running") << true << "Application is already running";
+    QTest::newRow("update reminder") << false << "There maybe an update to this software available";
+}
+
+// The boxes of start-up have no window of the suite to take an icon from.
+void StartUpTest::startUpMessagesShowTheSuiteIcon()
+{
+    QFETCH(bool, alreadyRunning);
+    QFETCH(QString, text);
+    QApplication::setWindowIcon(QIcon());
+    FakePlatform fake;
+    fake.instanceLockFree = !alreadyRunning;
+    fake.messageAnswer = MessageAnswer::No;
+    fake.settings.insert(QStringLiteral("Settings/Duration"), QStringLiteral("2000-01-01T00:00:00"));
+    qint64 iconShown = 0;
+    fake.onMessage = [&iconShown](const Message &message) {
+        // A box as the desktop shows it: without a parent window.
+        const QMessageBox box(QMessageBox::Information, message.title, message.text);
+        iconShown = box.windowIcon().cacheKey();
+    };
+
+    StartUp();
+    delete frmMDI::instance();
+
+    QCOMPARE(fake.messages.size(), 1);
+    QVERIFY(fake.messages.first().message.text.startsWith(text));
+    QCOMPARE(fake.messages.first().parent, nullptr);
+    QCOMPARE(iconShown, suiteIcon().cacheKey());
 }
 
 void StartUpTest::announcesTheInstalledDesktopEntry()
