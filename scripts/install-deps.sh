@@ -6,8 +6,8 @@ set -euo pipefail
 packages=(
     # build
     build-essential cmake ninja-build qt6-base-dev qt6-base-dev-tools libgl-dev
-    # run: fonts (Latin, Japanese) and the desktop's URL opener
-    fonts-dejavu-core fonts-ipaexfont-gothic xdg-utils
+    # run: fonts (Latin, Japanese, emoji) and the desktop's URL opener
+    fonts-dejavu-core fonts-ipaexfont-gothic fonts-noto-color-emoji xdg-utils
     # test: a real X server, an RTF reader, a PDF reader, the sanitizer runtimes
     xvfb xauth libreoffice-writer-nogui poppler-utils
     # test: the desktop-entry and AppStream validators, X window inspection

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The Debian package: its control data names the libraries the program links
 # (computed from the binary), the fonts Japanese and Latin text need and the
-# web-page opener; it holds exactly the installed files, with a stripped
-# program; and apt can resolve it on this machine.
+# web-page opener, and recommends a colour-emoji font; it holds exactly the
+# installed files, with a stripped program; and apt can resolve it on this
+# machine.
 # Usage: package_test.sh CPACK BUILD-FOLDER EXPECTED-LIST
 source "$(dirname "$0")/common.sh"
 require dpkg-deb dpkg-shlibdeps readelf apt-get
@@ -26,6 +27,8 @@ for needed in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6print
               fonts-dejavu-core "fonts-ipaexfont-gothic | fonts-japanese-gothic" xdg-utils; do
     grep -qxF "$needed" <<<"$depends" || fail "Depends lacks \"$needed\": $(field Depends)"
 done
+# Emoji in a name need a colour-emoji font; the program runs without one.
+[[ $(field Recommends) == *fonts-noto-color-emoji* ]] || fail "Recommends lacks fonts-noto-color-emoji: $(field Recommends)"
 
 dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | sed 's|^\./usr/||' | LC_ALL=C sort >"$scratch/packed"
 LC_ALL=C sort "$expected" >"$scratch/expected"

@@ -25,6 +25,9 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFontDatabase>
+#include <QGlyphRun>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -35,11 +38,13 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QPushButton>
+#include <QRawFont>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <csignal>
@@ -383,6 +388,32 @@ private:
     bool active_ = false;
 };
 
+// Whether the glyph runs draw `character` with a glyph of its own rather than
+// the empty box of a missing one: a run in a font that has the character
+// draws its glyph.
+bool drawsCharacter(const QList<QGlyphRun> &runs, char32_t character)
+{
+    for (const QGlyphRun &run : runs) {
+        const QRawFont font = run.rawFont();
+        if (!font.supportsCharacter(character))
+            continue;
+        const QList<quint32> glyphs = font.glyphIndexesForString(QString::fromUcs4(&character, 1));
+        if (glyphs.size() == 1 && glyphs.first() != 0 && run.glyphIndexes().contains(glyphs.first()))
+            return true;
+    }
+    return false;
+}
+
+// The glyph runs that draw `text` on one line in `font`, as a label draws it.
+QList<QGlyphRun> glyphRunsOf(const QString &text, const QFont &font)
+{
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    return layout.glyphRuns();
+}
+
 // Every file and folder below `folder`, with its size.
 QStringList allEntries(const QDir &folder)
 {
@@ -476,6 +507,8 @@ private slots:
 
     void printing_data();
     void printing();
+
+    void emojiInTheNameDrawAsPictures();
 
     void typedWebAddressBecomesALink_data();
     void typedWebAddressBecomesALink();
@@ -952,6 +985,26 @@ void ZodiacReportTest::printing()
     // The box on screen keeps its link marks.
     if (name.startsWith(QStringLiteral("www.")))
         QCOMPARE(linksIn(report->RTB->document()), QStringList{name});
+}
+
+// A name with an emoji shows the emoji as a picture on the result window and
+// in the report, given the colour-emoji font the package recommends.
+void ZodiacReportTest::emojiInTheNameDrawAsPictures()
+{
+    if (!QFontDatabase::families().contains(QStringLiteral("Noto Color Emoji")))
+        QSKIP("No colour-emoji font here (fonts-noto-color-emoji)");
+    const char32_t blossom = U'\U0001F338';
+    const QString name = QStringLiteral("Hana ") + QString::fromUcs4(&blossom, 1);
+    frmJapaneseZodiacSave *report = openReport(name);
+    QVERIFY(report);
+
+    const QGroupBox *caption = frmJapaneseZodiacDisplay::existing()->Framale;
+    QVERIFY(caption->title().startsWith(name));
+    QVERIFY(drawsCharacter(glyphRunsOf(caption->title(), caption->font()), blossom));
+    const QTextBlock nameEntry = report->RTB->document()->firstBlock();
+    QCOMPARE(nameEntry.text(), QStringLiteral("Name: ") + name);
+    QVERIFY(nameEntry.layout()->lineCount() > 0);  // laid out as the box shows it
+    QVERIFY(drawsCharacter(nameEntry.layout()->glyphRuns(0, nameEntry.length()), blossom));
 }
 
 void ZodiacReportTest::typedWebAddressBecomesALink_data()
