@@ -7,6 +7,7 @@
 #include "Controls.h"
 #include "FakePlatform.h"
 #include "Programs.h"
+#include "frmJapaneseKanjiMain.h"
 #include "frmJapaneseZodiacDisplay.h"
 #include "frmJapaneseZodiacMain.h"
 #include "frmMDI.h"
@@ -95,7 +96,7 @@ QWidget *openReading(frmMDI *main, int program, const QString &nameBox, const QS
     return programWindow(main, result);
 }
 
-// Clicks the kanji and waits out the pause for the drawn stone.
+// Clicks the kanji and waits for the drawn stone.
 QWidget *openKanjiResult(frmMDI *main)
 {
     QWidget *input = openProgram(main, frmMDI::Kanji);
@@ -335,6 +336,8 @@ private:
 void ScreenReaderWalkTest::initTestCase()
 {
     RegisterPrograms();
+    // The walk reads the kanji result; how long the draw waits is not its concern.
+    frmJapaneseKanjiMain::setDrawPause(std::chrono::milliseconds::zero());
 }
 
 void ScreenReaderWalkTest::init()

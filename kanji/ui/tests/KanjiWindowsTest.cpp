@@ -37,9 +37,14 @@ namespace kanji = modJapaneseKanji;
 
 namespace {
 
+// The program's own pause. Only the test of its length waits it out; the
+// others draw after a short pause, still long enough to see the busy look
+// and to leave the window while it lasts.
 constexpr int kPauseMs = 3000;
+constexpr int kShortPauseMs = 200;
 // Long enough for a result window that is coming to have come.
 constexpr int kBeyondThePauseMs = kPauseMs + 1500;
+constexpr int kBeyondTheShortPauseMs = kShortPauseMs + 1500;
 
 QString q(std::string_view text)
 {
@@ -85,8 +90,8 @@ private slots:
     void cleanup();
 
     void freshDrawWindow();
-    void drawShowsPleaseWaitForThreeSecondsThenTheStone_data();
-    void drawShowsPleaseWaitForThreeSecondsThenTheStone();
+    void drawShowsPleaseWaitForThePauseThenTheStone_data();
+    void drawShowsPleaseWaitForThePauseThenTheStone();
     void everyStoneShowsItsOwnRow();
     void backGivesTheReadyLookAndANewDraw_data();
     void backGivesTheReadyLookAndANewDraw();
@@ -112,6 +117,7 @@ private:
 void KanjiWindowsTest::init()
 {
     fake_ = std::make_unique<FakePlatform>();
+    frmJapaneseKanjiMain::setDrawPause(std::chrono::milliseconds(kShortPauseMs));
     frmMDI::setInputWindowFactory(frmMDI::Kanji, [] { return frmJapaneseKanjiMain::instance(); });
     main_ = new frmMDI;
     // As the program does: the whole screen even where no window manager maximizes.
@@ -141,7 +147,7 @@ frmJapaneseKanjiDisplay *KanjiWindowsTest::drawWith(double r)
         drawWindow = chooseKanji();
     fake_->randomValues = {r};
     QTest::mouseClick(drawWindow->PicKanji, Qt::LeftButton);
-    if (!QTest::qWaitFor(isVisibleResult, kBeyondThePauseMs))
+    if (!QTest::qWaitFor(isVisibleResult, kBeyondTheShortPauseMs))
         return nullptr;
     return frmJapaneseKanjiDisplay::existing();
 }
@@ -171,7 +177,7 @@ void KanjiWindowsTest::freshDrawWindow()
     QTRY_COMPARE(QApplication::focusWidget(), drawWindow->PicKanji);
 }
 
-void KanjiWindowsTest::drawShowsPleaseWaitForThreeSecondsThenTheStone_data()
+void KanjiWindowsTest::drawShowsPleaseWaitForThePauseThenTheStone_data()
 {
     QTest::addColumn<double>("r");
     QTest::addColumn<int>("stone");
@@ -183,7 +189,7 @@ void KanjiWindowsTest::drawShowsPleaseWaitForThreeSecondsThenTheStone_data()
     QTest::newRow("r just below 1") << std::nextafter(1.0, 0.0) << 50 << "Worth" << "Kachi" << "価値";
 }
 
-void KanjiWindowsTest::drawShowsPleaseWaitForThreeSecondsThenTheStone()
+void KanjiWindowsTest::drawShowsPleaseWaitForThePauseThenTheStone()
 {
     QFETCH(double, r);
     QFETCH(int, stone);
@@ -211,11 +217,11 @@ void KanjiWindowsTest::drawShowsPleaseWaitForThreeSecondsThenTheStone()
     // A stray activation of the hidden picture starts nothing.
     emit drawWindow->PicKanji->clicked();
 
-    QTest::qWait(kPauseMs - 600);
+    QTest::qWait(kShortPauseMs / 2);
     QVERIFY(!isVisibleResult());
     QVERIFY(drawWindow->picMessage->isVisible());
-    QTRY_VERIFY_WITH_TIMEOUT(isVisibleResult(), 2000);
-    QVERIFY(clock.elapsed() >= kPauseMs);
+    QTRY_VERIFY_WITH_TIMEOUT(isVisibleResult(), kBeyondTheShortPauseMs);
+    QVERIFY(clock.elapsed() >= kShortPauseMs);
 
     frmJapaneseKanjiDisplay *display = frmJapaneseKanjiDisplay::existing();
     QCOMPARE(display->windowTitle(), QStringLiteral("Sorabana Japanese Kanji"));
@@ -353,7 +359,7 @@ void KanjiWindowsTest::keyboardAloneDraws()
     fake_->randomValues = {valueFor(9)};
     QTest::keyClick(drawWindow->PicKanji, Qt::Key_Space);
     QVERIFY(drawWindow->isBusy());
-    QTRY_VERIFY_WITH_TIMEOUT(isVisibleResult(), kBeyondThePauseMs);
+    QTRY_VERIFY_WITH_TIMEOUT(isVisibleResult(), kBeyondTheShortPauseMs);
     QCOMPARE(frmJapaneseKanjiDisplay::existing()->lblEnglishName->text(), QStringLiteral("Deer"));
 }
 
@@ -374,7 +380,7 @@ void KanjiWindowsTest::leavingDuringThePauseShowsNoResult()
     kanji::LastKanjiDraw = {};
     QTest::mouseClick(drawWindow->PicKanji, Qt::LeftButton);
     QVERIFY(drawWindow->isPausing());
-    QTest::qWait(500);
+    QTest::qWait(kShortPauseMs / 4);
 
     if (how == "close") {
         drawWindow->close();
@@ -389,7 +395,7 @@ void KanjiWindowsTest::leavingDuringThePauseShowsNoResult()
     }
     QTRY_VERIFY(!drawWindow);
 
-    QTest::qWait(kPauseMs);  // well beyond the end the pause would have had
+    QTest::qWait(2 * kShortPauseMs);  // well beyond the end the pause would have had
     QVERIFY(!frmJapaneseKanjiDisplay::existing());
     QCOMPARE(kanji::LastKanjiDraw.Index, 0);  // nothing was drawn
     if (how == "kanji") {
@@ -412,7 +418,9 @@ void KanjiWindowsTest::leavingDuringThePauseShowsNoResult()
 void KanjiWindowsTest::pauseIsTimedByAMonotonicClockOverMidnight()
 {
     // A draw started a second before midnight: the time of day jumps back
-    // to 00:00 during the pause, which still ends three seconds later.
+    // to 00:00 during the pause, which still ends three seconds later. The
+    // program's own pause, on the real clock.
+    frmJapaneseKanjiMain::setDrawPause(frmJapaneseKanjiMain::kDrawPause);
     fake_->clock = QDateTime(QDate(2026, 12, 31), QTime(23, 59, 59));
     frmJapaneseKanjiMain *drawWindow = chooseKanji();
     fake_->randomValues = {0.0};
@@ -422,6 +430,7 @@ void KanjiWindowsTest::pauseIsTimedByAMonotonicClockOverMidnight()
     QTest::qWait(1000);
     fake_->clock = QDateTime(QDate(2027, 1, 1), QTime(0, 0, 0));
     QVERIFY(!isVisibleResult());
+    QVERIFY(drawWindow->picMessage->isVisible());
     QTRY_VERIFY_WITH_TIMEOUT(isVisibleResult(), kBeyondThePauseMs);
     QVERIFY(clock.elapsed() >= kPauseMs);
     QVERIFY(clock.elapsed() < kBeyondThePauseMs);
