@@ -5,6 +5,7 @@
 #include "Look.h"
 #include "Pictures.h"
 #include "ProgramWindow.h"
+#include "Version.h"
 #include "WelcomePanel.h"
 #include "frmNagScreen2.h"
 
@@ -94,7 +95,7 @@ frmMDI::frmMDI()
 {
     gInstance = this;
     setObjectName(QStringLiteral("frmMDI"));
-    setWindowTitle(QStringLiteral("Sorabana v1.15"));
+    setWindowTitle(kTitleWithVersion);
     setAccessibleName(windowTitle());
     setWindowIcon(suiteIcon());
     setFont(verdana(8.25));

@@ -129,10 +129,10 @@ void frmJapaneseKanjiDisplay::buildBottom()
     picBottom = makeFrame(client(), QStringLiteral("picBottom"), twipsRect(0, 5655, 8625, 960),
                           colour::Lavender, QStringLiteral("Commands"));
     picBottom->setFrameShape(QFrame::NoFrame);
-    const QRect shared = twipsRect(120, 60, 5700, 840);
+    const QRect brand = twipsRect(120, 60, 5700, 840);
     lblFullBrand = makeLinkLabel(picBottom, QStringLiteral("lblFullBrand"), modHelp::FullBrandText,
-                                 shared, verdana(8.25), Qt::black);
-    lblCobrand = makeLinkLabel(picBottom, QStringLiteral("lblCobrand"), modHelp::CoBrandText, shared,
+                                 brand, verdana(8.25), Qt::black);
+    lblCobrand = makeLinkLabel(picBottom, QStringLiteral("lblCobrand"), modHelp::CoBrandText, brand,
                                verdana(8.25), Qt::black);
     for (LinkLabel *label : {lblFullBrand, lblCobrand}) {
         label->setAlignment(Qt::AlignCenter);

@@ -148,10 +148,10 @@ void frmJapaneseKanjiMain::buildBottom()
     picBottom = makeFrame(client(), QStringLiteral("picBottom"), twipsRect(0, 3735, 6570, 900),
                           colour::Lavender, QStringLiteral("Offers"));
     picBottom->setFrameShape(QFrame::NoFrame);
-    const QRect shared = twipsRect(120, 60, 6330, 780);
+    const QRect brand = twipsRect(120, 60, 6330, 780);
     lblFullBrand = makeLinkLabel(picBottom, QStringLiteral("lblFullBrand"), modHelp::FullBrandText,
-                                 shared, verdana(8.25), Qt::black);
-    lblCobrand = makeLinkLabel(picBottom, QStringLiteral("lblCobrand"), modHelp::CoBrandText, shared,
+                                 brand, verdana(8.25), Qt::black);
+    lblCobrand = makeLinkLabel(picBottom, QStringLiteral("lblCobrand"), modHelp::CoBrandText, brand,
                                verdana(8.25), Qt::black);
     for (LinkLabel *label : {lblFullBrand, lblCobrand}) {
         label->setAlignment(Qt::AlignCenter);

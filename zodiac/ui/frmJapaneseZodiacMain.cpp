@@ -144,11 +144,11 @@ void frmJapaneseZodiacMain::buildBrandFrame()
 {
     fraFullBrand = makeFrame(client(), QStringLiteral("fraFullBrand"), twipsRect(120, 3360, 5055, 1095),
                              colour::Navy, QStringLiteral("Offers"));
-    const QRect shared = twipsRect(60, 120, 4935, 900);
+    const QRect brand = twipsRect(60, 120, 4935, 900);
     lblCobrand = makeLinkLabel(fraFullBrand, QStringLiteral("lblCobrand"), modHelp::CoBrandText,
-                               shared, verdana(8.25), colour::PaleYellow);
+                               brand, verdana(8.25), colour::PaleYellow);
     lblFullBrand = makeLinkLabel(fraFullBrand, QStringLiteral("lblFullBrand"), modHelp::FullBrandText,
-                                 shared, verdana(8.25), colour::PaleYellow);
+                                 brand, verdana(8.25), colour::PaleYellow);
     for (LinkLabel *label : {lblCobrand, lblFullBrand}) {
         label->setAlignment(Qt::AlignCenter);
         setBackground(label, colour::Navy);
