@@ -3,6 +3,7 @@
 #include "ClickLabel.h"
 #include "Look.h"
 
+#include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -145,6 +146,23 @@ QPlainTextEdit *makeReadOnlyText(QWidget *parent, const QString &name,
     bar.setColor(QPalette::ButtonText, text);
     box->verticalScrollBar()->setPalette(bar);
     return box;
+}
+
+QComboBox *makeDropDownList(QWidget *parent, const QString &name, const QString &accessibleName,
+                            const QRect &geometry, const QColor &background, const QColor &text)
+{
+    auto *list = new QComboBox(parent);
+    nameControl(list, name, accessibleName);
+    list->setGeometry(geometry);
+    list->setEditable(false);
+    list->setFont(verdana(8.25));
+    QPalette palette = list->palette();
+    for (QPalette::ColorRole role : {QPalette::Button, QPalette::Base, QPalette::Window})
+        palette.setColor(role, background);
+    for (QPalette::ColorRole role : {QPalette::ButtonText, QPalette::Text, QPalette::WindowText})
+        palette.setColor(role, text);
+    list->setPalette(palette);
+    return list;
 }
 
 void setTabChain(const QList<QWidget *> &order)

@@ -10,6 +10,7 @@
 #include <QRect>
 #include <QString>
 
+class QComboBox;
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -56,6 +57,10 @@ QLineEdit *makeReadOnlyLine(QWidget *parent, const QString &name, const QString 
 QPlainTextEdit *makeReadOnlyText(QWidget *parent, const QString &name,
                                  const QString &accessibleName, const QRect &geometry,
                                  const QColor &background, const QColor &text);
+
+// A list to choose from, not to type in, in the given colours.
+QComboBox *makeDropDownList(QWidget *parent, const QString &name, const QString &accessibleName,
+                            const QRect &geometry, const QColor &background, const QColor &text);
 
 // A caption without its access-key marks, for screen readers: "E&xit" → "Exit".
 QString withoutAccessKeys(const QString &caption);

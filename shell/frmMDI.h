@@ -88,6 +88,6 @@ private:
     // Scrolls the client area so that a control of a program window is seen.
     void scrollToShow(QWidget *control);
 
-    // Step 1 of choosing a program: every program window closes, in order.
+    // The first thing choosing a program does: every program window closes, in order.
     void closeProgramWindows();
 };

@@ -24,23 +24,6 @@ namespace astrology = modJapaneseAstrology;
 
 namespace {
 
-QComboBox *dropDownList(QWidget *parent, const QString &name, const QString &accessibleName,
-                        const QRect &geometry)
-{
-    auto *list = new QComboBox(parent);
-    nameControl(list, name, accessibleName);
-    list->setGeometry(geometry);
-    list->setEditable(false);
-    list->setFont(verdana(8.25));
-    QPalette palette = list->palette();
-    for (QPalette::ColorRole role : {QPalette::Button, QPalette::Base, QPalette::Window})
-        palette.setColor(role, colour::Navy);
-    for (QPalette::ColorRole role : {QPalette::ButtonText, QPalette::Text, QPalette::WindowText})
-        palette.setColor(role, colour::Orange);
-    list->setPalette(palette);
-    return list;
-}
-
 QLabel *captionLabel(QWidget *parent, const QString &name, const QString &text, int top)
 {
     return makeLabel(parent, name, text, twipsRect(240, top, 1260, 255), verdana(8.25), colour::Cyan);
@@ -112,14 +95,15 @@ void frmJapaneseAstrologyMain::buildEntries()
             this, &frmJapaneseAstrologyMain::txtName_Refused);
 
     Label2 = captionLabel(fraYourDetails, QStringLiteral("Label2"), QStringLiteral("Sex :-"), 810);
-    cboSex = dropDownList(fraYourDetails, QStringLiteral("cboSex"), QStringLiteral("Sex"),
-                          twipsRect(1560, 765, 1455, 315));
+    cboSex = makeDropDownList(fraYourDetails, QStringLiteral("cboSex"), QStringLiteral("Sex"),
+                              twipsRect(1560, 765, 1455, 315), colour::Navy, colour::Orange);
     Label2->setBuddy(cboSex);
 
     Label3 = captionLabel(fraYourDetails, QStringLiteral("Label3"), QStringLiteral("Blood Type :-"),
                           1200);
-    cboBloodType = dropDownList(fraYourDetails, QStringLiteral("cboBloodType"),
-                                QStringLiteral("Blood Type"), twipsRect(1560, 1155, 1455, 315));
+    cboBloodType = makeDropDownList(fraYourDetails, QStringLiteral("cboBloodType"),
+                                    QStringLiteral("Blood Type"), twipsRect(1560, 1155, 1455, 315),
+                                    colour::Navy, colour::Orange);
     Label3->setBuddy(cboBloodType);
 
     cmdProceed = makeButton(fraYourDetails, QStringLiteral("cmdProceed"),
@@ -158,7 +142,7 @@ void frmJapaneseAstrologyMain::Form_Load()
 {
     cboSex->addItems({QStringLiteral("Male"), QStringLiteral("Female")});
     for (std::string_view choice : astrology::BloodTypeChoices)
-        cboBloodType->addItem(QString::fromUtf8(choice.data(), qsizetype(choice.size())));
+        cboBloodType->addItem(QString::fromUtf8(choice));
     cboSex->setCurrentIndex(0);
     cboBloodType->setCurrentIndex(0);
 }

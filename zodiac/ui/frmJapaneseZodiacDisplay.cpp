@@ -288,11 +288,11 @@ void frmJapaneseZodiacDisplay::buildMenus()
 
 void frmJapaneseZodiacDisplay::showReading(const zodiac::ZodiacReadingRecord &reading)
 {
-    const QString caption = fromUtf8(reading.Name) + QStringLiteral("'s Characteristic");
+    const QString caption = QString::fromUtf8(reading.Name) + QStringLiteral("'s Characteristic");
     Framale->setTitle(literalCaption(caption));  // the name shows as typed, "&" included
     Framale->setAccessibleName(caption);
-    lblMaleChinesesign->setText(fromUtf8(reading.Sign));
-    lblMaleChineseElements->setText(fromUtf8(reading.Element));
+    lblMaleChinesesign->setText(QString::fromUtf8(reading.Sign));
+    lblMaleChineseElements->setText(QString::fromUtf8(reading.Element));
 
     // A list without positions leaves every box as it was.
     auto fill = [this, &reading](const auto &rows) {
@@ -307,7 +307,7 @@ void frmJapaneseZodiacDisplay::showReading(const zodiac::ZodiacReadingRecord &re
     // a text box lays its text out again when first shown at its size.
     show();
     fill(kTextRows);
-    setValue(txtMaleElementDescription, fromUtf8(reading.ElementDescription));
+    setValue(txtMaleElementDescription, QString::fromUtf8(reading.ElementDescription));
 }
 
 void frmJapaneseZodiacDisplay::showWesternPicture()
@@ -363,8 +363,7 @@ void ShowJapaneseSign(const QString &sign)
     if (!japanese)
         return;
     frmJapaneseZodiacDisplay *display = frmJapaneseZodiacDisplay::instance();
-    display->lblJapaneseSign->setText(QString::fromUtf8(japanese->japaneseName.data(),
-                                                        qsizetype(japanese->japaneseName.size())));
+    display->lblJapaneseSign->setText(QString::fromUtf8(japanese->japaneseName));
     display->picJapaneseSignSymbol->setPixmap(
         display->IMGJapaneseSymbol.picture(japanese->symbolPicture, display->devicePixelRatioF()));
 }

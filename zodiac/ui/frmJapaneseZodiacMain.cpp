@@ -32,23 +32,6 @@ constexpr int kFirstYear = 1936;
 constexpr int kLastYear = 2008;
 constexpr int kFebruary = 1;  // list positions
 
-QComboBox *dropDownList(QWidget *parent, const QString &name, const QString &accessibleName,
-                        const QRect &geometry)
-{
-    auto *list = new QComboBox(parent);
-    nameControl(list, name, accessibleName);
-    list->setGeometry(geometry);
-    list->setEditable(false);
-    list->setMaxVisibleItems(12);
-    QPalette palette = list->palette();
-    for (QPalette::ColorRole role : {QPalette::Button, QPalette::Base, QPalette::Window})
-        palette.setColor(role, colour::Navy);
-    for (QPalette::ColorRole role : {QPalette::ButtonText, QPalette::Text, QPalette::WindowText})
-        palette.setColor(role, colour::Orange);
-    list->setPalette(palette);
-    return list;
-}
-
 void showInformation(QWidget *parent, const QString &text)
 {
     platform().showMessage(parent, {text});
@@ -125,14 +108,14 @@ void frmJapaneseZodiacMain::buildEntries()
 
     Label4 = makeLabel(Frame1, QStringLiteral("Label4"), QStringLiteral("Birth Day:-"),
                        twipsRect(240, 660, 1020, 255), verdana(8.25), colour::Cyan);
-    cboMaleMonth = dropDownList(Frame1, QStringLiteral("cboMaleMonth"), QStringLiteral("Birth month"),
-                                twipsRect(1320, 600, 1215, 315));
-    CboMaleDate = dropDownList(Frame1, QStringLiteral("CboMaleDate"), QStringLiteral("Birth day"),
-                               twipsRect(2640, 600, 855, 315));
-    cboMaleYear = dropDownList(Frame1, QStringLiteral("cboMaleYear"), QStringLiteral("Birth year"),
-                               twipsRect(3600, 600, 1095, 315));
+    cboMaleMonth = makeDropDownList(Frame1, QStringLiteral("cboMaleMonth"), QStringLiteral("Birth month"),
+                                    twipsRect(1320, 600, 1215, 315), colour::Navy, colour::Orange);
+    CboMaleDate = makeDropDownList(Frame1, QStringLiteral("CboMaleDate"), QStringLiteral("Birth day"),
+                                   twipsRect(2640, 600, 855, 315), colour::Navy, colour::Orange);
+    cboMaleYear = makeDropDownList(Frame1, QStringLiteral("cboMaleYear"), QStringLiteral("Birth year"),
+                                   twipsRect(3600, 600, 1095, 315), colour::Navy, colour::Orange);
     for (QComboBox *list : {cboMaleMonth, CboMaleDate, cboMaleYear})
-        list->setFont(verdana(8.25));
+        list->setMaxVisibleItems(12);
 
     cmdProceed = makeButton(client(), QStringLiteral("cmdProceed"),
                             QStringLiteral("Get My &Japanese Zodiac"), twipsRect(120, 2880, 5055, 495),

@@ -46,11 +46,6 @@ constexpr int kShortPauseMs = 200;
 constexpr int kBeyondThePauseMs = kPauseMs + 1500;
 constexpr int kBeyondTheShortPauseMs = kShortPauseMs + 1500;
 
-QString q(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 QImage pixels(const QPixmap &pixmap)
 {
     return pixmap.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
@@ -231,7 +226,8 @@ void KanjiWindowsTest::drawShowsPleaseWaitForThePauseThenTheStone()
     QCOMPARE(display->lblEnglishName->text(), english);
     QCOMPARE(display->lblJapaneseNme->text(), japanese);
     QCOMPARE(display->lblKanji->text(), characters);
-    QCOMPARE(display->lblDescription->text(), q(kanji::KanjiCatalogue[std::size_t(stone - 1)].Message));
+    QCOMPARE(display->lblDescription->text(),
+             QString::fromUtf8(kanji::KanjiCatalogue[std::size_t(stone - 1)].Message));
     QCOMPARE(kanji::LastKanjiDraw.Index, stone);
     QCOMPARE(fake_->randomValues, QList<double>{0.75});
 
@@ -258,10 +254,10 @@ void KanjiWindowsTest::everyStoneShowsItsOwnRow()
         display->showDraw(draw, drawWindow->IMGKanji.picture(draw.Index, display->devicePixelRatioF()));
         QVERIFY2(showsStone(display->picResult, stone), qPrintable(QString::number(stone)));
         const kanji::KanjiStone &row = kanji::KanjiCatalogue[std::size_t(stone - 1)];
-        QCOMPARE(display->lblEnglishName->text(), q(row.EnglishName));
-        QCOMPARE(display->lblJapaneseNme->text(), q(row.JapaneseName));
-        QCOMPARE(display->lblKanji->text(), q(row.Kanji));
-        QCOMPARE(display->lblDescription->text(), q(row.Message));
+        QCOMPARE(display->lblEnglishName->text(), QString::fromUtf8(row.EnglishName));
+        QCOMPARE(display->lblJapaneseNme->text(), QString::fromUtf8(row.JapaneseName));
+        QCOMPARE(display->lblKanji->text(), QString::fromUtf8(row.Kanji));
+        QCOMPARE(display->lblDescription->text(), QString::fromUtf8(row.Message));
         // The reading and its kanji stand side by side, inside the window.
         QVERIFY(display->lblJapaneseNme->geometry().right() < display->lblKanji->geometry().left());
         QVERIFY(display->lblJapaneseNme->x() >= 0);
@@ -447,7 +443,7 @@ void KanjiWindowsTest::resultIsReadAloudAndTheKanjiCanBeSelected()
     QCOMPARE(accessibleText(display->lblKanji, QAccessible::Name), QStringLiteral("神の恩寵"));
     QVERIFY(accessibleText(display->lblKanji, QAccessible::Description).startsWith("Japanese Name"));
     QCOMPARE(accessibleText(display->lblDescription, QAccessible::Name),
-             q(kanji::KanjiCatalogue[19].Message));
+             QString::fromUtf8(kanji::KanjiCatalogue[19].Message));
 
     // The kanji can be reached with Tab and selected with the keyboard.
     QVERIFY(display->lblKanji->textInteractionFlags() & Qt::TextSelectableByKeyboard);
