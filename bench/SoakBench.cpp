@@ -194,7 +194,7 @@ int main(int argc, char *argv[])
     else
         sorabana::useSuiteStyle();  // as the program's start-up does
     sorabana::RegisterPrograms();
-    frmJapaneseKanjiMain::pauseSeconds = 0;
+    frmJapaneseKanjiMain::setDrawPause(std::chrono::milliseconds::zero());
     auto *main = new frmMDI;
     main->showMaximized();
     settle();

@@ -1,7 +1,8 @@
 #include "CharacterFilter.h"
 
 #include <QLineEdit>
-#include <QMetaObject>
+
+#include <limits>
 
 namespace sorabana {
 
@@ -11,6 +12,12 @@ CharacterFilter *CharacterFilter::install(QLineEdit *box, Rule rule)
 {
     auto *filter = new CharacterFilter(rule, box);
     box->setValidator(filter);
+    // The box also rejects text beyond its maximum length; without one, it
+    // rejects input only when the rule refuses a character.
+    box->setMaxLength(std::numeric_limits<int>::max());
+    // Queued: the box undoes the edit after telling of it, and whoever
+    // tells the user about it should find the old text back in place.
+    connect(box, &QLineEdit::inputRejected, filter, &CharacterFilter::refused, Qt::QueuedConnection);
     return filter;
 }
 
@@ -19,13 +26,8 @@ QValidator::State CharacterFilter::validate(QString &input, int &) const
     QString kept = input;
     for (QChar &c : kept) {
         c = rule_(c);
-        if (c.isNull()) {
-            // The line edit undoes the edit once this returns; whoever tells
-            // the user about it should find the old text back in place.
-            QMetaObject::invokeMethod(const_cast<CharacterFilter *>(this), &CharacterFilter::refused,
-                                      Qt::QueuedConnection);
-            return Invalid;
-        }
+        if (c.isNull())
+            return Invalid;  // the box undoes the edit as a whole
     }
     input = kept;  // same length, so the cursor stays where it was
     return Acceptable;

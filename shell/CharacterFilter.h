@@ -20,8 +20,9 @@ public:
     // must keep the characters it returns unchanged.
     using Rule = QChar (*)(QChar c);
 
-    // Filters `box` from now on; the filter belongs to the box. Text the
-    // program itself puts in with setText() is not filtered.
+    // Filters `box` from now on; the filter belongs to the box, which from
+    // then on takes text of any length. Text the program itself puts in
+    // with setText() is not filtered.
     static CharacterFilter *install(QLineEdit *box, Rule rule);
 
     State validate(QString &input, int &pos) const override;

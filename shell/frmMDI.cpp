@@ -5,6 +5,7 @@
 #include "Look.h"
 #include "Pictures.h"
 #include "ProgramWindow.h"
+#include "Version.h"
 #include "WelcomePanel.h"
 #include "Program.h"
 
@@ -111,7 +112,7 @@ frmMDI::frmMDI()
 {
     gInstance = this;
     setObjectName(QStringLiteral("frmMDI"));
-    setWindowTitle(QStringLiteral("Sorabana v1.15"));
+    setWindowTitle(kTitleWithVersion);
     setAccessibleName(windowTitle());
     setWindowIcon(suiteIcon());
     setFont(verdana(8.25));

@@ -5,6 +5,7 @@
 #include "Look.h"
 #include "Pictures.h"
 #include "Platform.h"
+#include "Version.h"
 #include "modHelp.h"
 
 #include <QFrame>
@@ -16,8 +17,6 @@
 using namespace sorabana;
 
 namespace {
-
-const QString kTitle = QStringLiteral("Sorabana v1.15");
 
 QLabel *whiteLabel(QWidget *parent, const QString &name, const QString &text, const QRect &geometry,
                    const QFont &font)
@@ -48,20 +47,20 @@ LinkLabel *cyanLink(QWidget *parent, const QString &name, const QString &text, c
 frmAbout::frmAbout(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmAbout"));
-    setWindowTitle(kTitle);
+    setWindowTitle(kTitleWithVersion);
     setWindowIcon(suiteIcon());
     useCloseOnlyTitleBar(this);
     setFixedSize(twips(6810), twips(3870));
     setBackground(this, Qt::black);
     setFont(verdana(8.25));
-    setAccessibleName(kTitle);
+    setAccessibleName(kTitleWithVersion);
 
     Picture1 = new QLabel(this);
     nameControl(Picture1, QStringLiteral("Picture1"), QStringLiteral("Sorabana icon"));
     Picture1->setGeometry(twipsRect(120, 120, 480, 480));
     Picture1->setPixmap(picture(suiteIconPath(), devicePixelRatioF()));
 
-    Label2 = whiteLabel(this, QStringLiteral("Label2"), kTitle, twipsRect(840, 240, 3825, 240),
+    Label2 = whiteLabel(this, QStringLiteral("Label2"), kTitleWithVersion, twipsRect(840, 240, 3825, 240),
                         verdana(9.75, true));
     Label1 = whiteLabel(
         this, QStringLiteral("Label1"),

@@ -6,6 +6,7 @@
 #include "Pictures.h"
 #include "Platform.h"
 #include "Text.h"
+#include "Version.h"
 #include "modHelp.h"
 #include "modTellAFriend.h"
 
@@ -29,7 +30,6 @@ namespace placeholder = modTellAFriend::Placeholder;
 
 namespace {
 
-const QString kTitle = QStringLiteral("Sorabana v1.15");
 const QColor kDarkBlue(0, 0, 128);
 const QColor kCheckBlue(0, 0, 192);
 const QColor kYellow(255, 255, 0);
@@ -285,9 +285,9 @@ void frmNagScreen2::setTabOrders()
 
 void frmNagScreen2::Form_Load()
 {
-    setWindowTitle(kTitle);
-    setAccessibleName(kTitle);
-    lblNagScreen2Caption->setText(kTitle);
+    setWindowTitle(kTitleWithVersion);
+    setAccessibleName(kTitleWithVersion);
+    lblNagScreen2Caption->setText(kTitleWithVersion);
     lblNagScreen2Caption->resize(lblNagScreen2Caption->sizeHint().width(), twips(435));
 
     setWindowIcon(suiteIcon());

@@ -20,11 +20,6 @@ namespace astrology = modJapaneseAstrology;
 
 namespace {
 
-QString fromUtf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
-
 QLabel *captionLabel(QWidget *parent, const QString &name, const QString &text, int top)
 {
     return makeLabel(parent, name, text, twipsRect(240, top, 2040, 255), verdana(8.25, true),
@@ -134,10 +129,10 @@ void frmJapaneseAstrologyDisplay::buildMenus()
 
 void frmJapaneseAstrologyDisplay::showProfile(const astrology::BloodTypeProfile &profile)
 {
-    lblJapaneseName->setText(fromUtf8(profile.JapaneseName));
-    lblKeywords->setText(fromUtf8(profile.Keywords));
-    lblFamousPersonalities->setText(fromUtf8(profile.FamousPersonalities));
-    lblCharacteristics->setText(fromUtf8(profile.Characteristics));
+    lblJapaneseName->setText(QString::fromUtf8(profile.JapaneseName));
+    lblKeywords->setText(QString::fromUtf8(profile.Keywords));
+    lblFamousPersonalities->setText(QString::fromUtf8(profile.FamousPersonalities));
+    lblCharacteristics->setText(QString::fromUtf8(profile.Characteristics));
 }
 
 void frmJapaneseAstrologyDisplay::showName(const QString &name)

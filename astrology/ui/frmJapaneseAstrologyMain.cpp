@@ -139,7 +139,7 @@ void frmJapaneseAstrologyMain::Form_Load()
 {
     cboSex->addItems({QStringLiteral("Male"), QStringLiteral("Female")});
     for (std::string_view choice : astrology::BloodTypeChoices)
-        cboBloodType->addItem(QString::fromUtf8(choice.data(), qsizetype(choice.size())));
+        cboBloodType->addItem(QString::fromUtf8(choice));
     cboSex->setCurrentIndex(0);
     cboBloodType->setCurrentIndex(0);
 }

@@ -21,11 +21,6 @@ namespace kanji = modJapaneseKanji;
 
 namespace {
 
-QString fromUtf8(const std::string &text)
-{
-    return QString::fromStdString(text);
-}
-
 QLabel *captionLabel(QWidget *parent, const QString &name, const QString &text, int top)
 {
     QLabel *label = makeLabel(parent, name, text, twipsRect(0, top, 8625, 270), verdana(8.25, true),
@@ -155,10 +150,10 @@ void frmJapaneseKanjiDisplay::buildMenus()
 void frmJapaneseKanjiDisplay::showDraw(const kanji::KanjiDraw &draw, const QPixmap &stonePicture)
 {
     picResult->setPixmap(stonePicture);
-    lblEnglishName->setText(fromUtf8(draw.EnglishName));
-    lblJapaneseNme->setText(fromUtf8(draw.JapaneseName));
-    lblKanji->setText(fromUtf8(draw.Kanji));
-    lblDescription->setText(fromUtf8(draw.Message));
+    lblEnglishName->setText(QString::fromUtf8(draw.EnglishName));
+    lblJapaneseNme->setText(QString::fromUtf8(draw.JapaneseName));
+    lblKanji->setText(QString::fromUtf8(draw.Kanji));
+    lblDescription->setText(QString::fromUtf8(draw.Message));
     centreJapaneseName();
 }
 

@@ -198,17 +198,17 @@ void frmJapaneseKanjiMain::PicKanji_Click()
     if (isBusy())
         return;  // one draw at a time
     showBusyLook();
-    WaitSeconds(pauseSeconds, [this] {
+    WaitSeconds(drawPause_, [this] {
         kanji::DrawKanjiStone();
         showResult();
     });
 }
 
-void frmJapaneseKanjiMain::WaitSeconds(qint16 seconds, std::function<void()> then)
+void frmJapaneseKanjiMain::WaitSeconds(std::chrono::milliseconds pause, std::function<void()> then)
 {
     // Monotonic: a change of the wall clock (midnight, a clock set back)
     // neither shortens nor stretches the pause.
-    pauseEnd_ = QDeadlineTimer(std::chrono::seconds(std::max<qint16>(seconds, 0)), Qt::PreciseTimer);
+    pauseEnd_ = QDeadlineTimer(std::max(pause, std::chrono::milliseconds::zero()), Qt::PreciseTimer);
     afterPause_ = std::move(then);
     pauseTimer_->start(static_cast<int>(std::max<qint64>(pauseEnd_.remainingTime(), 0)));
 }

@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include <array>
+#include <chrono>
 #include <functional>
 
 class QAction;
@@ -33,20 +34,23 @@ public:
     static frmJapaneseKanjiMain *instance();
     static frmJapaneseKanjiMain *existing();
 
-    // The draw: the busy look at once; three seconds later the draw itself
+    // The draw: the busy look at once; after the calm pause the draw itself
     // and the result window.
     void PicKanji_Click();
 
-    // The length of the calm pause before a draw. Only the memory soak,
-    // which draws a thousand times, shortens it.
-    static inline qint16 pauseSeconds = 3;
+    // The calm pause before a draw.
+    static constexpr std::chrono::milliseconds kDrawPause = std::chrono::seconds(3);
+    // Sets the pause of the draws that start from now on. Tests that are
+    // not about its length, and the memory soak, which draws a thousand
+    // times, shorten it.
+    static void setDrawPause(std::chrono::milliseconds pause) { drawPause_ = pause; }
 
-    // Waits `seconds` on a monotonic clock while the application goes on
+    // Waits `pause` on a monotonic clock while the application goes on
     // handling window events, without using the processor meanwhile, then
     // calls `then`. The wait runs on the application's own event loop, not
     // inside the caller: it returns at once. If this window closes during
     // the wait, `then` is never called.
-    void WaitSeconds(qint16 seconds, std::function<void()> then);
+    void WaitSeconds(std::chrono::milliseconds pause, std::function<void()> then);
 
     // True while a pause is running.
     bool isPausing() const { return pauseTimer_->isActive(); }
@@ -96,6 +100,8 @@ private:
     void cancelPause();
     // The result window shows the last draw, and this window steps aside.
     void showResult();
+
+    static inline std::chrono::milliseconds drawPause_ = kDrawPause;
 
     QTimer *pauseTimer_;
     QDeadlineTimer pauseEnd_;

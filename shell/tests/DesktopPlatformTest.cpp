@@ -38,7 +38,7 @@ int runLockChild(const QByteArray &mode)
         qint64 pid = 0;
         if (!QProcess::startDetached(QStringLiteral("sleep"), {QStringLiteral("60")}, {}, &pid))
             return 4;
-        printf("%lld\n", static_cast<long long>(pid));
+        printf("%lld\n", pid);
         fflush(stdout);
         std::_Exit(0);
     }

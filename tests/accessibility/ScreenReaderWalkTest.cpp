@@ -9,6 +9,7 @@
 #include "Suite.h"
 #include "WindowOpeners.h"
 #include "Programs.h"
+#include "frmJapaneseKanjiMain.h"
 #include "frmJapaneseZodiacDisplay.h"
 #include "frmJapaneseZodiacMain.h"
 #include "frmMDI.h"
@@ -229,6 +230,8 @@ private:
 void ScreenReaderWalkTest::initTestCase()
 {
     RegisterPrograms();
+    // The walk reads the kanji result; how long the draw waits is not its concern.
+    frmJapaneseKanjiMain::setDrawPause(std::chrono::milliseconds::zero());
 }
 
 void ScreenReaderWalkTest::init()

@@ -107,7 +107,7 @@ void RtfReadbackTest::initTestCase()
     QElapsedTimer timer;
     timer.start();
     const auto read = readRtfWithLibreOffice(path);
-    qInfo("LibreOffice read-back took %lld ms", static_cast<long long>(timer.elapsed()));
+    qInfo("LibreOffice read-back took %lld ms", timer.elapsed());
     QVERIFY(read.has_value());
     m_read = *read;
 }
@@ -123,7 +123,7 @@ void RtfReadbackTest::readsEachRunWithItsBoldAndColour_data()
     QTest::addColumn<qsizetype>("index");
     for (qsizetype i = 0; i < m_expected.size(); ++i) {
         const QString start = m_expected[i].text.left(20).replace(u'\n', u"\\n"_s);
-        QTest::addRow("%lld %s", static_cast<long long>(i), qPrintable(start)) << i;
+        QTest::addRow("%lld %s", i, qPrintable(start)) << i;
     }
 }
 

@@ -10,18 +10,13 @@
 
 namespace sorabana {
 
-inline QString fromUtf8(const std::string &text)
-{
-    return QString::fromStdString(text);
-}
-
 // The text at `field` of an attribute list, or nothing when the list lacks it.
 inline std::optional<QString> detail(const modJapaneseZodiac::SignDetails &details,
                                      modJapaneseZodiac::SignField field)
 {
     if (field >= details.size())
         return std::nullopt;
-    return fromUtf8(details[field]);
+    return QString::fromUtf8(details[field]);
 }
 
 } // namespace sorabana

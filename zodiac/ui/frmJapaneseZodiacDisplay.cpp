@@ -289,9 +289,9 @@ void frmJapaneseZodiacDisplay::buildMenus()
 
 void frmJapaneseZodiacDisplay::showReading(const zodiac::ZodiacReadingRecord &reading)
 {
-    setNameCaption(Framale, fromUtf8(reading.Name), QStringLiteral("'s Characteristic"));
-    lblMaleChinesesign->setText(fromUtf8(reading.Sign));
-    lblMaleChineseElements->setText(fromUtf8(reading.Element));
+    setNameCaption(Framale, QString::fromUtf8(reading.Name), QStringLiteral("'s Characteristic"));
+    lblMaleChinesesign->setText(QString::fromUtf8(reading.Sign));
+    lblMaleChineseElements->setText(QString::fromUtf8(reading.Element));
 
     // A list without positions leaves every box as it was.
     auto fill = [this, &reading](const auto &rows) {
@@ -306,7 +306,7 @@ void frmJapaneseZodiacDisplay::showReading(const zodiac::ZodiacReadingRecord &re
     // a text box lays its text out again when first shown at its size.
     show();
     fill(kTextRows);
-    setValue(txtMaleElementDescription, fromUtf8(reading.ElementDescription));
+    setValue(txtMaleElementDescription, QString::fromUtf8(reading.ElementDescription));
 }
 
 void frmJapaneseZodiacDisplay::showWesternPicture()
@@ -358,8 +358,7 @@ void ShowJapaneseSign(const QString &sign)
     if (!japanese)
         return;
     frmJapaneseZodiacDisplay *display = frmJapaneseZodiacDisplay::instance();
-    display->lblJapaneseSign->setText(QString::fromUtf8(japanese->japaneseName.data(),
-                                                        qsizetype(japanese->japaneseName.size())));
+    display->lblJapaneseSign->setText(QString::fromUtf8(japanese->japaneseName));
     display->picJapaneseSignSymbol->setPixmap(
         display->IMGJapaneseSymbol.picture(japanese->symbolPicture, display->devicePixelRatioF()));
 }

@@ -68,6 +68,6 @@ private:
     void buildMenus();
     void Form_Load();
 
-    // Step 8 on of the pipeline: the result window shows the current reading.
+    // Once the reading is stored: the result window shows it, and this window steps aside.
     void showResult();
 };

@@ -330,11 +330,11 @@ void frmJapaneseZodiacSave::buildReport()
 {
     const zodiac::ZodiacReadingRecord &reading = zodiac::ZodiacReading;
     ReportWriter report(RTB->document());
-    report.entry(QStringLiteral("Name: "), fromUtf8(reading.Name));
-    report.entry(QStringLiteral("Date of Birth: "), fromUtf8(reading.BirthDate));
+    report.entry(QStringLiteral("Name: "), QString::fromUtf8(reading.Name));
+    report.entry(QStringLiteral("Date of Birth: "), QString::fromUtf8(reading.BirthDate));
     report.entry(QStringLiteral("Japanese Sign: "), japaneseSign());
-    report.entry(QStringLiteral("English Name : "), fromUtf8(reading.Sign));
-    report.elementEntry(fromUtf8(reading.Element), fromUtf8(reading.ElementDescription));
+    report.entry(QStringLiteral("English Name : "), QString::fromUtf8(reading.Sign));
+    report.elementEntry(QString::fromUtf8(reading.Element), QString::fromUtf8(reading.ElementDescription));
     for (const auto &[caption, field] : kDetailEntries)
         report.entry(QString::fromLatin1(caption), detail(reading.Details, field));
 }

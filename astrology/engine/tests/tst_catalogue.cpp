@@ -16,11 +16,6 @@ Q_DECLARE_METATYPE(mja::BloodGroup)
 
 namespace {
 
-QString q(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // Sentences end with ".", "!" or "?" before a blank or the end of the text.
 QStringList sentencesOf(const QString &paragraph)
 {
@@ -50,7 +45,7 @@ void CatalogueTest::choicesInOrder()
 {
     QStringList choices;
     for (std::string_view choice : mja::BloodTypeChoices)
-        choices << q(choice);
+        choices << QString::fromUtf8(choice);
     QCOMPARE(choices, (QStringList{"A+", "A-", "B+", "B-", "AB+", "AB-", "O", "O-"}));
 }
 
@@ -89,8 +84,8 @@ void CatalogueTest::choiceGivesItsGroupsProfile()
     QCOMPARE(mja::BloodGroupOf(index), std::optional<BloodGroup>(group));
     const std::optional<mja::BloodTypeProfile> profile = mja::GetBloodTypeProfile(index);
     QVERIFY(profile);
-    QCOMPARE(q(profile->JapaneseName), japaneseName);
-    QCOMPARE(q(profile->Keywords), keywords);
+    QCOMPARE(QString::fromUtf8(profile->JapaneseName), japaneseName);
+    QCOMPARE(QString::fromUtf8(profile->Keywords), keywords);
     const mja::BloodTypeProfile &ofGroup = mja::ProfileOf(group);
     QCOMPARE(profile->Characteristics, ofGroup.Characteristics);
     QCOMPARE(profile->FamousPersonalities, ofGroup.FamousPersonalities);
@@ -130,7 +125,7 @@ void CatalogueTest::characteristicsParagraph()
     QFETCH(BloodGroup, group);
     QFETCH(int, sentences);
     QFETCH(QString, opening);
-    const QString paragraph = q(mja::ProfileOf(group).Characteristics);
+    const QString paragraph = QString::fromUtf8(mja::ProfileOf(group).Characteristics);
 
     const qsizetype length = paragraph.toUcs4().size();
     QVERIFY2(length >= 295 && length <= 368, qPrintable(QString::number(length)));
@@ -153,7 +148,7 @@ void CatalogueTest::characteristicsParagraph()
 void CatalogueTest::keywordsAreFiveCapitalisedWords()
 {
     for (BloodGroup group : kGroups) {
-        const QStringList words = q(mja::ProfileOf(group).Keywords).split(QLatin1Char(','));
+        const QStringList words = QString::fromUtf8(mja::ProfileOf(group).Keywords).split(QLatin1Char(','));
         QCOMPARE(words.size(), 5);
         for (const QString &word : words) {
             QVERIFY2(!word.isEmpty() && word.at(0).isUpper(), qPrintable(word));
@@ -166,7 +161,8 @@ void CatalogueTest::famousPersonalitiesAreFourDistinctNames()
 {
     QSet<QString> everyone;
     for (BloodGroup group : kGroups) {
-        const QStringList names = q(mja::ProfileOf(group).FamousPersonalities).split(QStringLiteral(", "));
+        const QStringList names =
+            QString::fromUtf8(mja::ProfileOf(group).FamousPersonalities).split(QStringLiteral(", "));
         QCOMPARE(names.size(), 4);
         for (const QString &name : names) {
             QVERIFY2(name == name.trimmed() && name.contains(QLatin1Char(' ')), qPrintable(name));

@@ -50,11 +50,6 @@ enum class Entry { Keys, InputMethod, KeyboardPaste, MenuPaste, MiddleClickPaste
 const QString kOnlyLetters = QStringLiteral("Please Enter only Letters");
 const QString kEnterName = QStringLiteral("Please Enter Your Name !");
 
-QString fromUtf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
-
 // Runs what the window has queued, such as a refused character's message.
 void settle()
 {
@@ -276,6 +271,13 @@ void AstrologyWindowsTest::nameFilter_data()
     QTest::newRow("letters, input method") << "YU" << Entry::InputMethod << "ki" << "YUKI" << false;
     QTest::newRow("Ctrl+V with a digit") << "YU" << Entry::KeyboardPaste << "ki7" << "YU" << true;
     QTest::newRow("Ctrl+V letters") << "YU" << Entry::KeyboardPaste << "ki sato" << "YUKI SATO" << false;
+    // The name has no length limit: beyond a line edit's usual 32767
+    // characters a paste stays whole, and only a refused character is told.
+    const int longName = 40000;
+    QTest::newRow("Ctrl+V a long name") << "" << Entry::KeyboardPaste << QString(longName, u'a')
+                                        << QString(longName, u'A') << false;
+    QTest::newRow("Ctrl+V a long name with a digit")
+        << "YU" << Entry::KeyboardPaste << QString(longName, u'a') + u'7' << "YU" << true;
     QTest::newRow("menu paste with a digit") << "" << Entry::MenuPaste << "yuki2" << "" << true;
     QTest::newRow("menu paste with a tab") << "" << Entry::MenuPaste << "yu\tki" << "" << true;
     QTest::newRow("menu paste letters") << "" << Entry::MenuPaste << "yuki" << "YUKI" << false;
@@ -467,8 +469,8 @@ void AstrologyWindowsTest::readingForEachBloodType()
 
     const astrology::BloodTypeProfile profile =
         *astrology::GetBloodTypeProfile(InputWindow::existing()->cboBloodType->currentIndex());
-    QCOMPARE(display->lblCharacteristics->text(), fromUtf8(profile.Characteristics));
-    QCOMPARE(display->lblFamousPersonalities->text(), fromUtf8(profile.FamousPersonalities));
+    QCOMPARE(display->lblCharacteristics->text(), QString::fromUtf8(profile.Characteristics));
+    QCOMPARE(display->lblFamousPersonalities->text(), QString::fromUtf8(profile.FamousPersonalities));
     // All of it is on screen, nothing cut off.
     for (QLabel *value : {display->lblJapaneseName, display->lblKeywords,
                           display->lblFamousPersonalities, display->lblCharacteristics})

@@ -16,11 +16,6 @@ namespace mjk = modJapaneseKanji;
 
 namespace {
 
-QString q(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // A scripted uniform source: hands out the values in order, then 0.
 mjk::UniformSource scripted(QList<double> values)
 {
@@ -100,9 +95,9 @@ void KanjiEngineTest::stones()
     const std::optional<mjk::KanjiStone> stone = mjk::FindKanjiStone(index);
     QVERIFY(stone);
     QCOMPARE(stone->Index, index);
-    QCOMPARE(q(stone->EnglishName), english);
-    QCOMPARE(q(stone->JapaneseName), japanese);
-    QCOMPARE(q(stone->Kanji), kanji);
+    QCOMPARE(QString::fromUtf8(stone->EnglishName), english);
+    QCOMPARE(QString::fromUtf8(stone->JapaneseName), japanese);
+    QCOMPARE(QString::fromUtf8(stone->Kanji), kanji);
 }
 
 void KanjiEngineTest::orderIsAlphabeticalSaveTwoStonesPlacedByJapaneseName()
@@ -111,7 +106,7 @@ void KanjiEngineTest::orderIsAlphabeticalSaveTwoStonesPlacedByJapaneseName()
     // where their Japanese names would among the English ones.
     auto sortKey = [](const mjk::KanjiStone &stone) {
         const bool byJapanese = stone.Index == 25 || stone.Index == 35;
-        return q(byJapanese ? stone.JapaneseName : stone.EnglishName);
+        return QString::fromUtf8(byJapanese ? stone.JapaneseName : stone.EnglishName);
     };
     for (std::size_t i = 1; i < mjk::KanjiCatalogue.size(); ++i) {
         const QString before = sortKey(mjk::KanjiCatalogue[i - 1]);
@@ -127,10 +122,10 @@ void KanjiEngineTest::namesHaveTheirForms()
     static const QRegularExpression japanese(QStringLiteral("^[A-Z][a-z]+$"));
     QSet<QString> seen;
     for (const mjk::KanjiStone &stone : mjk::KanjiCatalogue) {
-        QVERIFY2(english.match(q(stone.EnglishName)).hasMatch(), stone.EnglishName.data());
-        QVERIFY2(japanese.match(q(stone.JapaneseName)).hasMatch(), stone.JapaneseName.data());
-        QVERIFY2(!seen.contains(q(stone.EnglishName)), stone.EnglishName.data());
-        seen.insert(q(stone.EnglishName));
+        QVERIFY2(english.match(QString::fromUtf8(stone.EnglishName)).hasMatch(), stone.EnglishName.data());
+        QVERIFY2(japanese.match(QString::fromUtf8(stone.JapaneseName)).hasMatch(), stone.JapaneseName.data());
+        QVERIFY2(!seen.contains(QString::fromUtf8(stone.EnglishName)), stone.EnglishName.data());
+        seen.insert(QString::fromUtf8(stone.EnglishName));
     }
 }
 
@@ -138,7 +133,7 @@ void KanjiEngineTest::kanjiAreJapaneseCharactersOnly()
 {
     QSet<QString> seen;
     for (const mjk::KanjiStone &stone : mjk::KanjiCatalogue) {
-        const QString word = q(stone.Kanji);
+        const QString word = QString::fromUtf8(stone.Kanji);
         QVERIFY(word.size() >= 1 && word.size() <= 4);
         for (const QChar c : word) {
             const bool ideograph = c.unicode() >= 0x4E00 && c.unicode() <= 0x9FFF;
@@ -157,7 +152,7 @@ void KanjiEngineTest::messagesHaveTheirForm()
     int oneSentence = 0;
     int twoSentences = 0;
     for (const mjk::KanjiStone &stone : mjk::KanjiCatalogue) {
-        const QString message = q(stone.Message);
+        const QString message = QString::fromUtf8(stone.Message);
         const QByteArray name(stone.EnglishName.data(), qsizetype(stone.EnglishName.size()));
         QVERIFY2(message.size() >= 27 && message.size() <= 132, name);
         QVERIFY2(message.at(0).isUpper() && message.endsWith(QLatin1Char('.')), name);
@@ -169,7 +164,8 @@ void KanjiEngineTest::messagesHaveTheirForm()
     }
     QCOMPARE(oneSentence, 30);
     QCOMPARE(twoSentences, 20);
-    QCOMPARE(q(mjk::FindKanjiStone(36)->Message), QStringLiteral("Good opportunities will come your way."));
+    QCOMPARE(QString::fromUtf8(mjk::FindKanjiStone(36)->Message),
+             QStringLiteral("Good opportunities will come your way."));
 }
 
 void KanjiEngineTest::findOutsideTheCatalogue()
@@ -231,11 +227,11 @@ void KanjiEngineTest::drawStoresTheWholeRow()
     mjk::DrawKanjiStone();
     const mjk::KanjiDraw &draw = mjk::LastKanjiDraw;
     QCOMPARE(draw.Index, index);
-    QCOMPARE(q(draw.EnglishName), english);
-    QCOMPARE(q(draw.JapaneseName), japanese);
+    QCOMPARE(QString::fromUtf8(draw.EnglishName), english);
+    QCOMPARE(QString::fromUtf8(draw.JapaneseName), japanese);
     const mjk::KanjiStone &row = mjk::KanjiCatalogue[std::size_t(index - 1)];
-    QCOMPARE(q(draw.Kanji), q(row.Kanji));
-    QCOMPARE(q(draw.Message), q(row.Message));
+    QCOMPARE(QString::fromUtf8(draw.Kanji), QString::fromUtf8(row.Kanji));
+    QCOMPARE(QString::fromUtf8(draw.Message), QString::fromUtf8(row.Message));
 }
 
 void KanjiEngineTest::everyIndexIsReachable()
@@ -249,7 +245,8 @@ void KanjiEngineTest::everyIndexIsReachable()
         for (int edge = 0; edge < 2; ++edge) {
             mjk::DrawKanjiStone();
             QCOMPARE(mjk::LastKanjiDraw.Index, k);
-            QCOMPARE(q(mjk::LastKanjiDraw.EnglishName), q(mjk::KanjiCatalogue[std::size_t(k - 1)].EnglishName));
+            QCOMPARE(QString::fromUtf8(mjk::LastKanjiDraw.EnglishName),
+                     QString::fromUtf8(mjk::KanjiCatalogue[std::size_t(k - 1)].EnglishName));
         }
     }
 }

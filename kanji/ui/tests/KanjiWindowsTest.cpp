@@ -38,14 +38,14 @@ namespace kanji = modJapaneseKanji;
 
 namespace {
 
+// The program's own pause. Only the test of its length waits it out; the
+// others draw after a short pause, still long enough to see the busy look
+// and to leave the window while it lasts.
 constexpr int kPauseMs = 3000;
+constexpr int kShortPauseMs = 200;
 // Long enough for a result window that is coming to have come.
 constexpr int kBeyondThePauseMs = kPauseMs + 1500;
-
-QString q(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
+constexpr int kBeyondTheShortPauseMs = kShortPauseMs + 1500;
 
 QImage pixels(const QPixmap &pixmap)
 {
@@ -86,8 +86,8 @@ private slots:
     void cleanup();
 
     void freshDrawWindow();
-    void drawShowsPleaseWaitForThreeSecondsThenTheStone_data();
-    void drawShowsPleaseWaitForThreeSecondsThenTheStone();
+    void drawShowsPleaseWaitForThePauseThenTheStone_data();
+    void drawShowsPleaseWaitForThePauseThenTheStone();
     void everyStoneShowsItsOwnRow();
     void backGivesTheReadyLookAndANewDraw_data();
     void backGivesTheReadyLookAndANewDraw();
@@ -111,6 +111,7 @@ private:
 void KanjiWindowsTest::init()
 {
     fake_ = std::make_unique<FakePlatform>();
+    frmJapaneseKanjiMain::setDrawPause(std::chrono::milliseconds(kShortPauseMs));
     main_ = test::openMainWindow();
     QVERIFY(main_);
 }
@@ -135,7 +136,7 @@ frmJapaneseKanjiDisplay *KanjiWindowsTest::drawWith(double r)
         drawWindow = chooseKanji();
     fake_->randomValues = {r};
     QTest::mouseClick(drawWindow->PicKanji, Qt::LeftButton);
-    if (!QTest::qWaitFor(isVisibleResult, kBeyondThePauseMs))
+    if (!QTest::qWaitFor(isVisibleResult, kBeyondTheShortPauseMs))
         return nullptr;
     return frmJapaneseKanjiDisplay::existing();
 }
@@ -165,7 +166,7 @@ void KanjiWindowsTest::freshDrawWindow()
     QTRY_COMPARE(QApplication::focusWidget(), drawWindow->PicKanji);
 }
 
-void KanjiWindowsTest::drawShowsPleaseWaitForThreeSecondsThenTheStone_data()
+void KanjiWindowsTest::drawShowsPleaseWaitForThePauseThenTheStone_data()
 {
     QTest::addColumn<double>("r");
     QTest::addColumn<int>("stone");
@@ -177,7 +178,7 @@ void KanjiWindowsTest::drawShowsPleaseWaitForThreeSecondsThenTheStone_data()
     QTest::newRow("r just below 1") << std::nextafter(1.0, 0.0) << 50 << "Worth" << "Kachi" << "価値";
 }
 
-void KanjiWindowsTest::drawShowsPleaseWaitForThreeSecondsThenTheStone()
+void KanjiWindowsTest::drawShowsPleaseWaitForThePauseThenTheStone()
 {
     QFETCH(double, r);
     QFETCH(int, stone);
@@ -205,11 +206,11 @@ void KanjiWindowsTest::drawShowsPleaseWaitForThreeSecondsThenTheStone()
     // A stray activation of the hidden picture starts nothing.
     emit drawWindow->PicKanji->clicked();
 
-    QTest::qWait(kPauseMs - 600);
+    QTest::qWait(kShortPauseMs / 2);
     QVERIFY(!isVisibleResult());
     QVERIFY(drawWindow->picMessage->isVisible());
-    QTRY_VERIFY_WITH_TIMEOUT(isVisibleResult(), 2000);
-    QVERIFY(clock.elapsed() >= kPauseMs);
+    QTRY_VERIFY_WITH_TIMEOUT(isVisibleResult(), kBeyondTheShortPauseMs);
+    QVERIFY(clock.elapsed() >= kShortPauseMs);
 
     frmJapaneseKanjiDisplay *display = frmJapaneseKanjiDisplay::existing();
     QCOMPARE(display->windowTitle(), QStringLiteral("Sorabana Japanese Kanji"));
@@ -219,7 +220,8 @@ void KanjiWindowsTest::drawShowsPleaseWaitForThreeSecondsThenTheStone()
     QCOMPARE(display->lblEnglishName->text(), english);
     QCOMPARE(display->lblJapaneseNme->text(), japanese);
     QCOMPARE(display->lblKanji->text(), characters);
-    QCOMPARE(display->lblDescription->text(), q(kanji::KanjiCatalogue[std::size_t(stone - 1)].Message));
+    QCOMPARE(display->lblDescription->text(),
+             QString::fromUtf8(kanji::KanjiCatalogue[std::size_t(stone - 1)].Message));
     QCOMPARE(kanji::LastKanjiDraw.Index, stone);
     QCOMPARE(fake_->randomValues, QList<double>{0.75});
 
@@ -246,10 +248,10 @@ void KanjiWindowsTest::everyStoneShowsItsOwnRow()
         display->showDraw(draw, drawWindow->IMGKanji.picture(draw.Index, display->devicePixelRatioF()));
         QVERIFY2(showsStone(display->picResult, stone), qPrintable(QString::number(stone)));
         const kanji::KanjiStone &row = kanji::KanjiCatalogue[std::size_t(stone - 1)];
-        QCOMPARE(display->lblEnglishName->text(), q(row.EnglishName));
-        QCOMPARE(display->lblJapaneseNme->text(), q(row.JapaneseName));
-        QCOMPARE(display->lblKanji->text(), q(row.Kanji));
-        QCOMPARE(display->lblDescription->text(), q(row.Message));
+        QCOMPARE(display->lblEnglishName->text(), QString::fromUtf8(row.EnglishName));
+        QCOMPARE(display->lblJapaneseNme->text(), QString::fromUtf8(row.JapaneseName));
+        QCOMPARE(display->lblKanji->text(), QString::fromUtf8(row.Kanji));
+        QCOMPARE(display->lblDescription->text(), QString::fromUtf8(row.Message));
         // The reading and its kanji stand side by side, inside the window.
         QVERIFY(display->lblJapaneseNme->geometry().right() < display->lblKanji->geometry().left());
         QVERIFY(display->lblJapaneseNme->x() >= 0);
@@ -347,7 +349,7 @@ void KanjiWindowsTest::keyboardAloneDraws()
     fake_->randomValues = {valueFor(9)};
     QTest::keyClick(drawWindow->PicKanji, Qt::Key_Space);
     QVERIFY(drawWindow->isBusy());
-    QTRY_VERIFY_WITH_TIMEOUT(isVisibleResult(), kBeyondThePauseMs);
+    QTRY_VERIFY_WITH_TIMEOUT(isVisibleResult(), kBeyondTheShortPauseMs);
     QCOMPARE(frmJapaneseKanjiDisplay::existing()->lblEnglishName->text(), QStringLiteral("Deer"));
 }
 
@@ -368,7 +370,7 @@ void KanjiWindowsTest::leavingDuringThePauseShowsNoResult()
     kanji::LastKanjiDraw = {};
     QTest::mouseClick(drawWindow->PicKanji, Qt::LeftButton);
     QVERIFY(drawWindow->isPausing());
-    QTest::qWait(500);
+    QTest::qWait(kShortPauseMs / 4);
 
     if (how == "close") {
         drawWindow->close();
@@ -383,7 +385,7 @@ void KanjiWindowsTest::leavingDuringThePauseShowsNoResult()
     }
     QTRY_VERIFY(!drawWindow);
 
-    QTest::qWait(kPauseMs);  // well beyond the end the pause would have had
+    QTest::qWait(2 * kShortPauseMs);  // well beyond the end the pause would have had
     QVERIFY(!frmJapaneseKanjiDisplay::existing());
     QCOMPARE(kanji::LastKanjiDraw.Index, 0);  // nothing was drawn
     if (how == "kanji") {
@@ -406,7 +408,9 @@ void KanjiWindowsTest::leavingDuringThePauseShowsNoResult()
 void KanjiWindowsTest::pauseIsTimedByAMonotonicClockOverMidnight()
 {
     // A draw started a second before midnight: the time of day jumps back
-    // to 00:00 during the pause, which still ends three seconds later.
+    // to 00:00 during the pause, which still ends three seconds later. The
+    // program's own pause, on the real clock.
+    frmJapaneseKanjiMain::setDrawPause(frmJapaneseKanjiMain::kDrawPause);
     fake_->clock = QDateTime(QDate(2026, 12, 31), QTime(23, 59, 59));
     frmJapaneseKanjiMain *drawWindow = chooseKanji();
     fake_->randomValues = {0.0};
@@ -416,6 +420,7 @@ void KanjiWindowsTest::pauseIsTimedByAMonotonicClockOverMidnight()
     QTest::qWait(1000);
     fake_->clock = QDateTime(QDate(2027, 1, 1), QTime(0, 0, 0));
     QVERIFY(!isVisibleResult());
+    QVERIFY(drawWindow->picMessage->isVisible());
     QTRY_VERIFY_WITH_TIMEOUT(isVisibleResult(), kBeyondThePauseMs);
     QVERIFY(clock.elapsed() >= kPauseMs);
     QVERIFY(clock.elapsed() < kBeyondThePauseMs);
@@ -432,7 +437,7 @@ void KanjiWindowsTest::resultIsReadAloudAndTheKanjiCanBeSelected()
     QCOMPARE(accessibleText(display->lblKanji, QAccessible::Name), QStringLiteral("神の恩寵"));
     QVERIFY(accessibleText(display->lblKanji, QAccessible::Description).startsWith("Japanese Name"));
     QCOMPARE(accessibleText(display->lblDescription, QAccessible::Name),
-             q(kanji::KanjiCatalogue[19].Message));
+             QString::fromUtf8(kanji::KanjiCatalogue[19].Message));
 
     // The kanji can be reached with Tab and selected with the keyboard.
     QVERIFY(display->lblKanji->textInteractionFlags() & Qt::TextSelectableByKeyboard);

@@ -11,11 +11,6 @@
 
 namespace zodiac_test {
 
-inline QString q(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 inline std::chrono::year_month_day ymd(int y, int m, int d)
 {
     return std::chrono::year_month_day{std::chrono::year{y},

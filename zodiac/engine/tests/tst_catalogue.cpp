@@ -108,14 +108,14 @@ void TestCatalogue::shortFields()
 
     const mjz::SignDetails details = mjz::GetSignDetails(sign.toStdString());
     QCOMPARE(details.size(), mjz::SignDetailsLength);
-    QCOMPARE(q(details[std::size_t(field)]), expected);
+    QCOMPARE(QString::fromUtf8(details[std::size_t(field)]), expected);
 }
 
 void TestCatalogue::everySignHasAllPositions_data()
 {
     QTest::addColumn<QString>("sign");
     for (std::string_view sign : mjz::SignNames)
-        QTest::newRow(sign.data()) << q(sign);
+        QTest::newRow(sign.data()) << QString::fromUtf8(sign);
 }
 
 void TestCatalogue::everySignHasAllPositions()
@@ -157,7 +157,7 @@ void TestCatalogue::japaneseForm()
 
     const auto japanese = mjz::FindJapaneseSign(sign.toStdString());
     QVERIFY(japanese.has_value());
-    QCOMPARE(q(japanese->japaneseName), japaneseName);
+    QCOMPARE(QString::fromUtf8(japanese->japaneseName), japaneseName);
     QCOMPARE(japanese->symbolPicture, symbolPicture);
 }
 
@@ -203,31 +203,31 @@ void TestCatalogue::returnedListBelongsToTheCaller()
 
     const mjz::SignDetails again = mjz::GetSignDetails("Rat");
     QCOMPARE(again.size(), mjz::SignDetailsLength);
-    QCOMPARE(q(again[mjz::RulingPlanet]), QStringLiteral("Jupiter"));
+    QCOMPARE(QString::fromUtf8(again[mjz::RulingPlanet]), QStringLiteral("Jupiter"));
     QVERIFY(again[13].empty());
 
     // A list held across later calls keeps what its owner put there.
     const mjz::SignDetails ox = mjz::GetSignDetails("Ox");
-    QCOMPARE(q(rat[mjz::RulingPlanet]), QStringLiteral("Pluto"));
-    QCOMPARE(q(ox[mjz::RulingPlanet]), QStringLiteral("Saturn"));
+    QCOMPARE(QString::fromUtf8(rat[mjz::RulingPlanet]), QStringLiteral("Pluto"));
+    QCOMPARE(QString::fromUtf8(ox[mjz::RulingPlanet]), QStringLiteral("Saturn"));
 }
 
 void TestCatalogue::elementDescriptionKeepsLastResult()
 {
-    const QString metal = q(mjz::GetElementDescription("Metal"));
+    const QString metal = QString::fromUtf8(mjz::GetElementDescription("Metal"));
     QVERIFY(metal.startsWith(QStringLiteral("You are very focused and confident.")));
-    QCOMPARE(q(mjz::GetElementDescription("Gold")), metal);
-    QCOMPARE(q(mjz::GetElementDescription("metal")), metal);
-    QCOMPARE(q(mjz::GetElementDescription("")), metal);
+    QCOMPARE(QString::fromUtf8(mjz::GetElementDescription("Gold")), metal);
+    QCOMPARE(QString::fromUtf8(mjz::GetElementDescription("metal")), metal);
+    QCOMPARE(QString::fromUtf8(mjz::GetElementDescription("")), metal);
 
-    const QString water = q(mjz::GetElementDescription("Water"));
+    const QString water = QString::fromUtf8(mjz::GetElementDescription("Water"));
     QVERIFY(water != metal);
-    QCOMPARE(q(mjz::GetElementDescription(" Water")), water);
+    QCOMPARE(QString::fromUtf8(mjz::GetElementDescription(" Water")), water);
 
     // Each element has its own text.
     QStringList all;
     for (std::string_view element : mjz::ElementNames)
-        all << q(mjz::GetElementDescription(element));
+        all << QString::fromUtf8(mjz::GetElementDescription(element));
     all.removeDuplicates();
     QCOMPARE(all.size(), 5);
     QVERIFY(!all.contains(QString()));

@@ -30,16 +30,16 @@ void TestFirstCalls::readingRecordStartsEmpty()
 
 void TestFirstCalls::lookupsOutsideTheTablesReturnEmptyAtFirst()
 {
-    QCOMPARE(q(mjz::GetJapaneseZodiacSign(ymd(1935, 12, 31))), QString());
-    QCOMPARE(q(mjz::GetJapaneseElement(ymd(1935, 12, 31))), QString());
-    QCOMPARE(q(mjz::GetJapaneseZodiacSign(ymd(2009, 1, 1))), QString());
-    QCOMPARE(q(mjz::GetJapaneseElement(ymd(2009, 1, 1))), QString());
-    QCOMPARE(q(mjz::GetElementDescription("Gold")), QString());
+    QCOMPARE(QString::fromUtf8(mjz::GetJapaneseZodiacSign(ymd(1935, 12, 31))), QString());
+    QCOMPARE(QString::fromUtf8(mjz::GetJapaneseElement(ymd(1935, 12, 31))), QString());
+    QCOMPARE(QString::fromUtf8(mjz::GetJapaneseZodiacSign(ymd(2009, 1, 1))), QString());
+    QCOMPARE(QString::fromUtf8(mjz::GetJapaneseElement(ymd(2009, 1, 1))), QString());
+    QCOMPARE(QString::fromUtf8(mjz::GetElementDescription("Gold")), QString());
 
     // A sign placed now fills only the sign's kept result.
-    QCOMPARE(q(mjz::GetJapaneseZodiacSign(ymd(1975, 6, 1))), QStringLiteral("Rabbit"));
-    QCOMPARE(q(mjz::GetJapaneseElement(ymd(2009, 1, 1))), QString());
-    QCOMPARE(q(mjz::GetJapaneseZodiacSign(ymd(2009, 1, 1))), QStringLiteral("Rabbit"));
+    QCOMPARE(QString::fromUtf8(mjz::GetJapaneseZodiacSign(ymd(1975, 6, 1))), QStringLiteral("Rabbit"));
+    QCOMPARE(QString::fromUtf8(mjz::GetJapaneseElement(ymd(2009, 1, 1))), QString());
+    QCOMPARE(QString::fromUtf8(mjz::GetJapaneseZodiacSign(ymd(2009, 1, 1))), QStringLiteral("Rabbit"));
 }
 
 QTEST_GUILESS_MAIN(TestFirstCalls)

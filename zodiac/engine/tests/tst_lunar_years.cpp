@@ -20,8 +20,8 @@ namespace {
 void placeElsewhere(const QString& sign, const QString& element)
 {
     for (const year_month_day date : {ymd(1990, 5, 5), ymd(1975, 6, 1)}) {  // Horse Metal, Rabbit Wood
-        const bool signDiffers = q(mjz::GetJapaneseZodiacSign(date)) != sign;
-        if (signDiffers && q(mjz::GetJapaneseElement(date)) != element)
+        const bool signDiffers = QString::fromUtf8(mjz::GetJapaneseZodiacSign(date)) != sign;
+        if (signDiffers && QString::fromUtf8(mjz::GetJapaneseElement(date)) != element)
             return;
     }
     QFAIL("no other sign and element to place first");
@@ -81,8 +81,8 @@ void TestLunarYears::tableIsContiguousAndFollowsTheCycles()
                          && entry.start <= ymd(int(entry.start.year()), 2, 20),
                      qPrintable(where + " does not start on a possible new-year day"));
         }
-        QCOMPARE(q(entry.sign), q(mjz::SignNames[k % 12]));
-        QCOMPARE(q(entry.element), q(mjz::ElementNames[(k / 2) % 5]));
+        QCOMPARE(QString::fromUtf8(entry.sign), QString::fromUtf8(mjz::SignNames[k % 12]));
+        QCOMPARE(QString::fromUtf8(entry.element), QString::fromUtf8(mjz::ElementNames[(k / 2) % 5]));
     }
 }
 
@@ -110,7 +110,7 @@ void TestLunarYears::everyDayGetsTheSignAndElementOfItsYear()
         const std::string sign = mjz::GetJapaneseZodiacSign(date);
         const std::string element = mjz::GetJapaneseElement(date);
         if (sign != mjz::SignNames[k % 12] || element != mjz::ElementNames[(k / 2) % 5])
-            QFAIL(qPrintable(text(date) + ": " + q(sign) + "/" + q(element)));
+            QFAIL(qPrintable(text(date) + ": " + QString::fromUtf8(sign) + "/" + QString::fromUtf8(element)));
 
         if (sign != previousSign) {
             ++signChanges;
@@ -158,8 +158,8 @@ void TestLunarYears::boundaryDates()
     QFETCH(QString, element);
 
     placeElsewhere(sign, element);
-    QCOMPARE(q(mjz::GetJapaneseZodiacSign(ymd(date))), sign);
-    QCOMPARE(q(mjz::GetJapaneseElement(ymd(date))), element);
+    QCOMPARE(QString::fromUtf8(mjz::GetJapaneseZodiacSign(ymd(date))), sign);
+    QCOMPARE(QString::fromUtf8(mjz::GetJapaneseElement(ymd(date))), element);
 }
 
 void TestLunarYears::timeOfDayIsIgnored_data()
@@ -186,13 +186,13 @@ void TestLunarYears::timeOfDayIsIgnored()
 
     const sys_time<milliseconds> utc = sys_days{ymd(date)} + seconds{secondsIntoDay};
     placeElsewhere(sign, element);
-    QCOMPARE(q(mjz::GetJapaneseZodiacSign(utc)), sign);
-    QCOMPARE(q(mjz::GetJapaneseElement(utc)), element);
+    QCOMPARE(QString::fromUtf8(mjz::GetJapaneseZodiacSign(utc)), sign);
+    QCOMPARE(QString::fromUtf8(mjz::GetJapaneseElement(utc)), element);
 
     const local_time<seconds> local = local_days{ymd(date)} + seconds{secondsIntoDay};
     placeElsewhere(sign, element);
-    QCOMPARE(q(mjz::GetJapaneseZodiacSign(local)), sign);
-    QCOMPARE(q(mjz::GetJapaneseElement(local)), element);
+    QCOMPARE(QString::fromUtf8(mjz::GetJapaneseZodiacSign(local)), sign);
+    QCOMPARE(QString::fromUtf8(mjz::GetJapaneseElement(local)), element);
 }
 
 void TestLunarYears::dateOutsideTableKeepsLastResult_data()
@@ -218,15 +218,15 @@ void TestLunarYears::dateOutsideTableKeepsLastResult()
     const year_month_day outside = ymd(year, month, day);
 
     // Twice, so the kept value is shown to be the latest one, not the first.
-    QCOMPARE(q(mjz::GetJapaneseZodiacSign(ymd(1975, 6, 1))), QStringLiteral("Rabbit"));
-    QCOMPARE(q(mjz::GetJapaneseElement(ymd(1975, 6, 1))), QStringLiteral("Wood"));
-    QCOMPARE(q(mjz::GetJapaneseZodiacSign(outside)), QStringLiteral("Rabbit"));
-    QCOMPARE(q(mjz::GetJapaneseElement(outside)), QStringLiteral("Wood"));
+    QCOMPARE(QString::fromUtf8(mjz::GetJapaneseZodiacSign(ymd(1975, 6, 1))), QStringLiteral("Rabbit"));
+    QCOMPARE(QString::fromUtf8(mjz::GetJapaneseElement(ymd(1975, 6, 1))), QStringLiteral("Wood"));
+    QCOMPARE(QString::fromUtf8(mjz::GetJapaneseZodiacSign(outside)), QStringLiteral("Rabbit"));
+    QCOMPARE(QString::fromUtf8(mjz::GetJapaneseElement(outside)), QStringLiteral("Wood"));
 
-    QCOMPARE(q(mjz::GetJapaneseZodiacSign(ymd(1990, 5, 5))), QStringLiteral("Horse"));
-    QCOMPARE(q(mjz::GetJapaneseElement(ymd(1990, 5, 5))), QStringLiteral("Metal"));
-    QCOMPARE(q(mjz::GetJapaneseZodiacSign(outside)), QStringLiteral("Horse"));
-    QCOMPARE(q(mjz::GetJapaneseElement(outside)), QStringLiteral("Metal"));
+    QCOMPARE(QString::fromUtf8(mjz::GetJapaneseZodiacSign(ymd(1990, 5, 5))), QStringLiteral("Horse"));
+    QCOMPARE(QString::fromUtf8(mjz::GetJapaneseElement(ymd(1990, 5, 5))), QStringLiteral("Metal"));
+    QCOMPARE(QString::fromUtf8(mjz::GetJapaneseZodiacSign(outside)), QStringLiteral("Horse"));
+    QCOMPARE(QString::fromUtf8(mjz::GetJapaneseElement(outside)), QStringLiteral("Metal"));
 }
 
 // Days that year_month_day cannot hold (beyond the years -32767 to 32767)
@@ -273,25 +273,25 @@ void TestLunarYears::timeBeyondTheCalendarKeepsLastResult()
 
     // Twice with different kept results, so that a wrapped day that happens
     // to give the first one cannot pass.
-    QCOMPARE(q(mjz::GetJapaneseZodiacSign(ymd(1975, 6, 1))), QStringLiteral("Rabbit"));
-    QCOMPARE(q(mjz::GetJapaneseElement(ymd(1975, 6, 1))), QStringLiteral("Wood"));
-    QCOMPARE(q(time.sign()), QStringLiteral("Rabbit"));
-    QCOMPARE(q(time.element()), QStringLiteral("Wood"));
+    QCOMPARE(QString::fromUtf8(mjz::GetJapaneseZodiacSign(ymd(1975, 6, 1))), QStringLiteral("Rabbit"));
+    QCOMPARE(QString::fromUtf8(mjz::GetJapaneseElement(ymd(1975, 6, 1))), QStringLiteral("Wood"));
+    QCOMPARE(QString::fromUtf8(time.sign()), QStringLiteral("Rabbit"));
+    QCOMPARE(QString::fromUtf8(time.element()), QStringLiteral("Wood"));
 
-    QCOMPARE(q(mjz::GetJapaneseZodiacSign(ymd(1990, 5, 5))), QStringLiteral("Horse"));
-    QCOMPARE(q(mjz::GetJapaneseElement(ymd(1990, 5, 5))), QStringLiteral("Metal"));
-    QCOMPARE(q(time.sign()), QStringLiteral("Horse"));
-    QCOMPARE(q(time.element()), QStringLiteral("Metal"));
+    QCOMPARE(QString::fromUtf8(mjz::GetJapaneseZodiacSign(ymd(1990, 5, 5))), QStringLiteral("Horse"));
+    QCOMPARE(QString::fromUtf8(mjz::GetJapaneseElement(ymd(1990, 5, 5))), QStringLiteral("Metal"));
+    QCOMPARE(QString::fromUtf8(time.sign()), QStringLiteral("Horse"));
+    QCOMPARE(QString::fromUtf8(time.element()), QStringLiteral("Metal"));
 }
 
 void TestLunarYears::eachOperationKeepsItsOwnResult()
 {
-    QCOMPARE(q(mjz::GetJapaneseZodiacSign(ymd(1975, 6, 1))), QStringLiteral("Rabbit"));
-    QCOMPARE(q(mjz::GetJapaneseElement(ymd(1990, 5, 5))), QStringLiteral("Metal"));
+    QCOMPARE(QString::fromUtf8(mjz::GetJapaneseZodiacSign(ymd(1975, 6, 1))), QStringLiteral("Rabbit"));
+    QCOMPARE(QString::fromUtf8(mjz::GetJapaneseElement(ymd(1990, 5, 5))), QStringLiteral("Metal"));
 
     // Neither lookup above touched the other's kept result.
-    QCOMPARE(q(mjz::GetJapaneseZodiacSign(ymd(2009, 1, 1))), QStringLiteral("Rabbit"));
-    QCOMPARE(q(mjz::GetJapaneseElement(ymd(2009, 1, 1))), QStringLiteral("Metal"));
+    QCOMPARE(QString::fromUtf8(mjz::GetJapaneseZodiacSign(ymd(2009, 1, 1))), QStringLiteral("Rabbit"));
+    QCOMPARE(QString::fromUtf8(mjz::GetJapaneseElement(ymd(2009, 1, 1))), QStringLiteral("Metal"));
 }
 
 QTEST_GUILESS_MAIN(TestLunarYears)

@@ -28,7 +28,7 @@ bool hasLineBreak(const QString& text)
 
 QStringList famousPeopleOf(std::string_view sign)
 {
-    return q(mjz::GetSignDetails(sign)[mjz::FamousPersonBorn]).split(QStringLiteral(", "));
+    return QString::fromUtf8(mjz::GetSignDetails(sign)[mjz::FamousPersonBorn]).split(QStringLiteral(", "));
 }
 
 struct Birth {
@@ -126,7 +126,7 @@ void TestTexts::signParagraphs_data()
 
     const int counts[] = {1, 7, 6, 6, 3, 6, 5, 6, 6, 4, 8, 5};
     for (std::size_t i = 0; i < mjz::SignNames.size(); ++i)
-        QTest::newRow(mjz::SignNames[i].data()) << q(mjz::SignNames[i]) << counts[i];
+        QTest::newRow(mjz::SignNames[i].data()) << QString::fromUtf8(mjz::SignNames[i]) << counts[i];
 }
 
 void TestTexts::signParagraphs()
@@ -136,13 +136,13 @@ void TestTexts::signParagraphs()
     const mjz::SignDetails details = mjz::GetSignDetails(sign.toStdString());
     QCOMPARE(details.size(), mjz::SignDetailsLength);
 
-    const QString positive = q(details[mjz::PositiveTraits]);
+    const QString positive = QString::fromUtf8(details[mjz::PositiveTraits]);
     QVERIFY2(characters(positive) >= 600 && characters(positive) <= 1000,
              qPrintable(QString::number(characters(positive))));
     QVERIFY(positive.startsWith(QStringLiteral("You are ")));
     QVERIFY(!hasLineBreak(positive));
 
-    const QString negative = q(details[mjz::NegativeTraits]);
+    const QString negative = QString::fromUtf8(details[mjz::NegativeTraits]);
     QVERIFY2(characters(negative) >= 400 && characters(negative) <= 750,
              qPrintable(QString::number(characters(negative))));
     QVERIFY(negative.startsWith(QStringLiteral("You ")));
@@ -160,13 +160,13 @@ void TestTexts::elementDescriptions_data()
 {
     QTest::addColumn<QString>("element");
     for (std::string_view element : mjz::ElementNames)
-        QTest::newRow(element.data()) << q(element);
+        QTest::newRow(element.data()) << QString::fromUtf8(element);
 }
 
 void TestTexts::elementDescriptions()
 {
     QFETCH(QString, element);
-    const QString description = q(mjz::GetElementDescription(element.toStdString()));
+    const QString description = QString::fromUtf8(mjz::GetElementDescription(element.toStdString()));
 
     QVERIFY2(characters(description) >= 300 && characters(description) <= 450,
              qPrintable(QString::number(characters(description))));
@@ -181,9 +181,9 @@ void TestTexts::famousPeopleAppearOnce()
     std::map<QString, QString> signOf;
     for (std::string_view sign : mjz::SignNames) {
         for (const QString& person : famousPeopleOf(sign)) {
-            const auto [it, inserted] = signOf.emplace(person, q(sign));
+            const auto [it, inserted] = signOf.emplace(person, QString::fromUtf8(sign));
             QVERIFY2(inserted, qPrintable(person + " is listed under " + it->second + " and "
-                                          + q(sign)));
+                                          + QString::fromUtf8(sign)));
         }
     }
 }
@@ -205,9 +205,9 @@ void TestTexts::famousPeopleBornInTheirSign()
     QString listedUnder;
     for (std::string_view sign : mjz::SignNames)
         if (famousPeopleOf(sign).contains(person))
-            listedUnder = q(sign);
+            listedUnder = QString::fromUtf8(sign);
     QVERIFY2(!listedUnder.isEmpty(), "not in the catalogue");
-    QCOMPARE(q(mjz::GetJapaneseZodiacSign(ymd(birthDate))), listedUnder);
+    QCOMPARE(QString::fromUtf8(mjz::GetJapaneseZodiacSign(ymd(birthDate))), listedUnder);
 }
 
 // Keeps the birth-date check complete when the lists are edited.
@@ -217,7 +217,7 @@ void TestTexts::everyFamousPersonHasABirthDate()
         for (const QString& person : famousPeopleOf(sign)) {
             const bool known = std::ranges::any_of(
                 Births, [&person](const Birth& birth) { return person == birth.name; });
-            QVERIFY2(known, qPrintable(person + " (" + q(sign) + ") has no birth date here"));
+            QVERIFY2(known, qPrintable(person + " (" + QString::fromUtf8(sign) + ") has no birth date here"));
         }
     }
 }

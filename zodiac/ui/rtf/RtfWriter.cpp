@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <string_view>
 
 namespace sorabana::rtf {
@@ -186,7 +187,7 @@ private:
         auto found = std::find(m_colours.begin(), m_colours.end(), colour);
         if (found == m_colours.end())
             found = m_colours.insert(found, colour);
-        return static_cast<long>(found - m_colours.begin()) + 1;
+        return std::distance(m_colours.begin(), found) + 1;
     }
 
     RtfStream &m_out;

@@ -127,8 +127,7 @@ private:
 
 QString japaneseRat()
 {
-    const std::string_view name = zodiac::FindJapaneseSign("Rat")->japaneseName;
-    return QString::fromUtf8(name.data(), qsizetype(name.size()));
+    return QString::fromUtf8(zodiac::FindJapaneseSign("Rat")->japaneseName);
 }
 
 // The report for a Rat born in a Fire year on 1 January 1936, from the

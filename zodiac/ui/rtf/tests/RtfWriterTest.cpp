@@ -131,7 +131,7 @@ void RtfWriterTest::writesDocument_data()
     for (const auto &[character, written] : characters) {
         QTest::addRow("U+%04X", unsigned(character))
             << plainText(std::u32string{U'a', character, U'b'})
-            << verdanaRtf(blackTable, QByteArray(R"(\cf1 a)" + QByteArray(written) + "b").constData());
+            << verdanaRtf(blackTable, (R"(\cf1 a)" + QByteArray(written) + "b").constData());
     }
 
     QTest::newRow("space after control word")
