@@ -35,7 +35,7 @@ int main(int argc, char *argv[])
             sorabana::setNameCaption(frame, name, QStringLiteral("'s Characteristic"));
             best = std::min(best, double(timer.nsecsElapsed()));
         }
-        std::printf("%9lld chars %9.2f ms %7.1f ns/char\n", static_cast<long long>(length), best / 1e6,
+        std::printf("%9lld chars %9.2f ms %7.1f ns/char\n", length, best / 1e6,
                     best / double(length));
     }
     return 0;

@@ -7,6 +7,7 @@
 #include "ProgramWindow.h"
 #include "Suite.h"
 #include "WindowOpeners.h"
+#include "frmJapaneseKanjiMain.h"
 
 #include <QAction>
 #include <QMenu>
@@ -58,6 +59,7 @@ void SharedCommandsTest::init()
 {
     fake_ = std::make_unique<FakePlatform>();
     fake_->randomValues = {0.5};
+    frmJapaneseKanjiMain::setDrawPause(std::chrono::milliseconds::zero());
     main_ = test::openMainWindow();
     QVERIFY(main_);
 }
