@@ -10,6 +10,7 @@
 #include "modHelp.h"
 #include "modTellAFriend.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -21,6 +22,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QTextDocument>
 
 #include <algorithm>
 #include <type_traits>
@@ -99,10 +101,30 @@ bool movesBetweenControls(QEvent *event)
     return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
 }
 
+// A window of its own, announced as one with its title, rather than as a
+// plain widget that "read title" finds nothing in.
+QAccessibleInterface *accessibleWindow(const QString &className, QObject *object)
+{
+    auto *window = qobject_cast<frmNagScreen2 *>(object);
+    return window && className == QLatin1String(frmNagScreen2::staticMetaObject.className())
+               ? new QAccessibleWidget(window, QAccessible::Window)
+               : nullptr;
+}
+
+// Whether the user has typed or pasted into a box since its text was last set.
+bool typedIn(const QWidget *box)
+{
+    if (const auto *line = qobject_cast<const QLineEdit *>(box))
+        return line->isModified();
+    return static_cast<const QPlainTextEdit *>(box)->document()->isModified();
+}
+
 } // namespace
 
 frmNagScreen2::frmNagScreen2() : QWidget(nullptr)
 {
+    static const bool accessible = (QAccessible::installFactory(&accessibleWindow), true);
+    Q_UNUSED(accessible);
     setObjectName(QStringLiteral("frmNagScreen2"));
     setAttribute(Qt::WA_DeleteOnClose);
     useCloseOnlyTitleBar(this);
@@ -351,14 +373,37 @@ bool frmNagScreen2::eventFilter(QObject *watched, QEvent *event)
     auto *box = qobject_cast<QWidget *>(watched);
     if (box && movesBetweenControls(event)) {
         if (event->type() == QEvent::FocusIn)
-            box_GotFocus(box);
+            emptyOnceFocusIsAnnounced(box);
         else
             box_LostFocus(box);
-    } else if ((watched == txtEmail || watched == txtFriendEmail) && isTypedSpace(event)) {
-        refuseSpace(static_cast<QLineEdit *>(watched));
-        return true;
+    } else if (event->type() == QEvent::KeyPress) {
+        if (watched == leavingPlaceholder_)
+            emptyLeavingPlaceholder();  // a key typed at once goes into the emptied box
+        if ((watched == txtEmail || watched == txtFriendEmail) && isTypedSpace(event)) {
+            refuseSpace(static_cast<QLineEdit *>(watched));
+            return true;
+        }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+// Qt tells a screen reader of the new focus only after the box's focus
+// handling; a screen reader told of the box's change before that takes the
+// change for the focus and never announces the box. So the placeholder goes
+// just after (or at the first key typed into the box, if that comes sooner).
+void frmNagScreen2::emptyOnceFocusIsAnnounced(QWidget *box)
+{
+    leavingPlaceholder_ = box;
+    QMetaObject::invokeMethod(this, &frmNagScreen2::emptyLeavingPlaceholder, Qt::QueuedConnection);
+}
+
+// Unless the box has lost the focus or been written into meanwhile.
+void frmNagScreen2::emptyLeavingPlaceholder()
+{
+    QWidget *box = leavingPlaceholder_;
+    leavingPlaceholder_ = nullptr;
+    if (box && box->hasFocus() && !typedIn(box))
+        box_GotFocus(box);
 }
 
 void frmNagScreen2::box_GotFocus(QWidget *box)

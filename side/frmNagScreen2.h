@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
 class QCheckBox;
@@ -67,6 +68,8 @@ private:
     void lblGoToHome_Click();
 
     // Focus rules of the boxes that show a placeholder.
+    void emptyOnceFocusIsAnnounced(QWidget *box);
+    void emptyLeavingPlaceholder();
     void box_GotFocus(QWidget *box);
     void box_LostFocus(QWidget *box);
     // A typed space in an e-mail box is refused.
@@ -75,4 +78,7 @@ private:
     QString placeholderOf(const QWidget *box) const;
     QString textOf(const QWidget *box) const;
     void setTextOf(QWidget *box, const QString &text);
+
+    // The box whose placeholder goes once its focus has been announced.
+    QPointer<QWidget> leavingPlaceholder_;
 };

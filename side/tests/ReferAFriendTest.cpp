@@ -13,6 +13,7 @@
 #include "modHelp.h"
 #include "modTellAFriend.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -66,6 +67,57 @@ QList<QPair<QString, QString>> formFields(const QUrl &url)
     return fields;
 }
 
+// The accessibility events the program sends while it lives, in order:
+// what a screen reader is told.
+class AccessibilityEvents {
+public:
+    AccessibilityEvents()
+    {
+        current() = this;
+        QAccessible::installUpdateHandler(&note);
+    }
+    ~AccessibilityEvents()
+    {
+        QAccessible::installUpdateHandler(nullptr);
+        current() = nullptr;
+    }
+
+    // Qt passes events on only while a screen reader's bus is there; one
+    // started for the test (QT_LINUX_ACCESSIBILITY_ALWAYS_ON set) is joined
+    // a moment after the start.
+    static bool available()
+    {
+        if (!qEnvironmentVariableIsSet("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"))
+            return QAccessible::isActive();
+        return QTest::qWaitFor([] { return QAccessible::isActive(); }, 5000);
+    }
+
+    // The kinds of event about `object`, first to last.
+    QList<QAccessible::Event> about(const QObject *object) const
+    {
+        QList<QAccessible::Event> kinds;
+        for (const auto &[kind, source] : events_) {
+            if (source == object)
+                kinds << kind;
+        }
+        return kinds;
+    }
+
+private:
+    static AccessibilityEvents *&current()
+    {
+        static AccessibilityEvents *spy = nullptr;
+        return spy;
+    }
+    static void note(QAccessibleEvent *event)
+    {
+        if (current())
+            current()->events_.append({event->type(), event->object()});
+    }
+
+    QList<QPair<QAccessible::Event, const QObject *>> events_;
+};
+
 struct Form {
     QString name;
     QString email;
@@ -99,6 +151,9 @@ private slots:
     void typedSpaceInAnEmailBoxIsRefused_data();
     void typedSpaceInAnEmailBoxIsRefused();
     void tabGoesThroughTheFormInReadingOrder();
+    void eachBoxIsAnnouncedBeforeItsPlaceholderGoes_data();
+    void eachBoxIsAnnouncedBeforeItsPlaceholderGoes();
+    void windowIsAnnouncedWithItsTitle();
     void checkBoxOpensTheForumAndNeverStaysTicked();
     void catalogueLinkOpensTheCatalogue();
     void closingItEndsTheProgram_data();
@@ -510,16 +565,18 @@ void ReferAFriendTest::placeholderGoesAndComesBack()
     auto *text = nag_->findChild<QLineEdit *>(box);
     QVERIFY(text);
 
-    // Clicking into the box empties it; leaving it empty brings the placeholder back.
+    // Clicking into the box empties it (once the focus has been announced);
+    // leaving it empty brings the placeholder back.
     QTest::mouseClick(text, Qt::LeftButton);
     QVERIFY(text->hasFocus());
-    QCOMPARE(text->text(), QString());
+    QTRY_COMPARE(text->text(), QString());
     QTest::keyClick(text, Qt::Key_Tab);
     QVERIFY(!text->hasFocus());
     QCOMPARE(text->text(), placeholder);
 
     // Blanks alone count as empty.
     QTest::mouseClick(text, Qt::LeftButton);
+    QTRY_COMPARE(text->text(), QString());
     text->insert(QStringLiteral("   "));
     QTest::keyClick(text, Qt::Key_Backtab);
     QCOMPARE(text->text(), placeholder);
@@ -527,18 +584,20 @@ void ReferAFriendTest::placeholderGoesAndComesBack()
     // The placeholder with blanks around it is still the placeholder.
     text->setText(QStringLiteral("  ") + placeholder + QStringLiteral(" "));
     QTest::mouseClick(text, Qt::LeftButton);
-    QCOMPARE(text->text(), QString());
+    QTRY_COMPARE(text->text(), QString());
 
     // Other text stays when the focus leaves; coming back keeps it too.
     text->insert(QStringLiteral("Aiko@x.jp"));
     nag_->Check1->setFocus();
     QCOMPARE(text->text(), QStringLiteral("Aiko@x.jp"));
     QTest::mouseClick(text, Qt::LeftButton);
+    QCoreApplication::processEvents();  // when a placeholder would go
     QCOMPARE(text->text(), QStringLiteral("Aiko@x.jp"));
     // Only the whole placeholder is taken away.
     text->setText(placeholder + QStringLiteral("!"));
     nag_->Check1->setFocus();
     QTest::mouseClick(text, Qt::LeftButton);
+    QCoreApplication::processEvents();
     QCOMPARE(text->text(), placeholder + QStringLiteral("!"));
     QVERIFY(fake_->messages.isEmpty());
 }
@@ -604,6 +663,60 @@ void ReferAFriendTest::tabGoesThroughTheFormInReadingOrder()
     QCOMPARE(nag_->txtName->text(), QStringLiteral("Your Name"));
     QCOMPARE(nag_->txtFriendEmail->text(), QStringLiteral("Friend's Email Address"));
     QVERIFY(fake_->openedUrls.isEmpty());
+}
+
+void ReferAFriendTest::eachBoxIsAnnouncedBeforeItsPlaceholderGoes_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("heard");
+    QTest::newRow("your name") << "cmdClose" << "txtName" << "Your name";
+    QTest::newRow("your e-mail") << "txtName" << "txtEmail" << "Your email address";
+    QTest::newRow("friend's name") << "txtEmail" << "txtFriendName" << "Friend's name";
+    QTest::newRow("friend's e-mail") << "txtFriendName" << "txtFriendEmail" << "Friend's email address";
+}
+
+// A screen reader told of a box's change before its focus never announces
+// the box: the focus is told first, then the placeholder goes.
+void ReferAFriendTest::eachBoxIsAnnouncedBeforeItsPlaceholderGoes()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, box);
+    QFETCH(QString, heard);
+    if (!AccessibilityEvents::available())
+        QSKIP("Qt tells nothing without an accessibility bus (see the _atspi run of this test)");
+    nag_ = openWindow();
+    QVERIFY(nag_);
+    auto *text = nag_->findChild<QLineEdit *>(box);
+    auto *previous = nag_->findChild<QWidget *>(before);
+    previous->setFocus(Qt::TabFocusReason);
+
+    const AccessibilityEvents told;
+    QTest::keyClick(previous, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), text);
+    QTRY_COMPARE(text->text(), QString());
+    // Before the (last) focus nothing about the box's text or cursor: Qt's
+    // own selection of the whole text on Tab is no change. The placeholder
+    // goes after.
+    const QList<QAccessible::Event> events = told.about(text);
+    const qsizetype focus = events.lastIndexOf(QAccessible::Focus);
+    QVERIFY(focus >= 0);
+    const QList<QAccessible::Event> changes{QAccessible::TextInserted, QAccessible::TextRemoved,
+                                            QAccessible::TextUpdated, QAccessible::TextCaretMoved};
+    for (QAccessible::Event kind : events.first(focus))
+        QVERIFY2(!changes.contains(kind), qPrintable(QString::number(kind, 16)));
+    QVERIFY(events.mid(focus).contains(QAccessible::TextRemoved));
+    QCOMPARE(QAccessible::queryAccessibleInterface(text)->text(QAccessible::Name), heard);
+}
+
+void ReferAFriendTest::windowIsAnnouncedWithItsTitle()
+{
+    nag_ = openWindow();
+    QVERIFY(nag_);
+    QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(nag_);
+    QCOMPARE(reader->role(), QAccessible::Window);
+    QCOMPARE(reader->text(QAccessible::Name), QStringLiteral("Sorabana v1.15"));
+    QCOMPARE(nag_->windowTitle(), QStringLiteral("Sorabana v1.15"));
 }
 
 void ReferAFriendTest::checkBoxOpensTheForumAndNeverStaysTicked()
