@@ -87,24 +87,30 @@ void ClickLabel::mouseMoveEvent(QMouseEvent *event)
     event->accept();  // the move was over this label, not over the panel behind it
 }
 
-void ClickLabel::paintEvent(QPaintEvent *event)
+void paintFocusFrame(QLabel *label)
 {
-    QLabel::paintEvent(event);
-    if (!hasFocus())
-        return;
     // A dotted frame in the label's own colour, so it shows on every
     // background of the suite: round a picture, or round the text itself
     // (not the often much wider label).
-    QPainter painter(this);
-    painter.setPen(QPen(palette().color(foregroundRole()), 1, Qt::DotLine));
-    if (!pixmap().isNull()) {
+    QPainter painter(label);
+    painter.setPen(QPen(label->palette().color(label->foregroundRole()), 1, Qt::DotLine));
+    if (!label->pixmap().isNull()) {
         painter.setRenderHint(QPainter::Antialiasing);
-        painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
+        painter.drawRoundedRect(QRectF(label->rect()).adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
         return;
     }
-    const QRect textArea = fontMetrics().boundingRect(
-        contentsRect(), int(alignment()) | (wordWrap() ? Qt::TextWordWrap : 0), text());
-    painter.drawRect(textArea.adjusted(-2, -1, 1, 0).intersected(rect().adjusted(0, 0, -1, -1)));
+    const QRect textArea = label->fontMetrics().boundingRect(
+        label->contentsRect(), int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0),
+        label->text());
+    painter.drawRect(
+        textArea.adjusted(-2, -1, 1, 0).intersected(label->rect().adjusted(0, 0, -1, -1)));
+}
+
+void ClickLabel::paintEvent(QPaintEvent *event)
+{
+    QLabel::paintEvent(event);
+    if (hasFocus())
+        paintFocusFrame(this);
 }
 
 void ClickLabel::keyPressEvent(QKeyEvent *event)

@@ -27,6 +27,10 @@ private:
     bool pressed_ = false;
 };
 
+// The suite's focus frame on a label: a dotted line in the label's own
+// colour round its picture, or round the text itself.
+void paintFocusFrame(QLabel *label);
+
 // A label that is a web link: pointing-hand pointer, bold underlined text,
 // reachable with Tab and answered with Enter or Space as well as the mouse.
 class LinkLabel : public ClickLabel {

@@ -4,6 +4,7 @@
 #include "Look.h"
 #include "Text.h"
 
+#include <QAccessibleWidget>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QFrame>
@@ -22,6 +23,26 @@
 
 namespace sorabana {
 
+// The label of makeValueLabel.
+class ValueLabel : public QLabel {
+    Q_OBJECT
+public:
+    ValueLabel(QWidget *parent, const QString &caption) : QLabel(parent), caption_(caption) {}
+
+    QString caption() const { return caption_; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        QLabel::paintEvent(event);
+        if (hasFocus())
+            paintFocusFrame(this);
+    }
+
+private:
+    QString caption_;
+};
+
 namespace {
 
 template <class Label>
@@ -35,6 +56,39 @@ Label *placeLabel(Label *label, const QString &name, const QString &text, const 
     label->setFont(font);
     setTextColour(label, colour);
     return label;
+}
+
+// Announced as read-only text named by the caption and the value shown,
+// whatever the value is at the time of asking.
+class AccessibleValueLabel : public QAccessibleWidget {
+public:
+    explicit AccessibleValueLabel(ValueLabel *label) : QAccessibleWidget(label, QAccessible::StaticText)
+    {}
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind != QAccessible::Name)
+            return QAccessibleWidget::text(kind);
+        const auto *label = static_cast<const ValueLabel *>(widget());
+        if (label->text().isEmpty())
+            return label->caption();
+        return label->caption() + QStringLiteral(": ") + label->text();
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.readOnly = true;
+        return state;
+    }
+};
+
+QAccessibleInterface *accessibleValueLabel(const QString &className, QObject *object)
+{
+    auto *label = qobject_cast<ValueLabel *>(object);
+    return label && className == QLatin1String(ValueLabel::staticMetaObject.className())
+               ? new AccessibleValueLabel(label)
+               : nullptr;
 }
 
 void colourTextBox(QWidget *box, const QColor &background, const QColor &text)
@@ -95,14 +149,19 @@ QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, con
     return placeLabel(new QLabel(parent), name, text, geometry, font, colour);
 }
 
-QLabel *makeValueLabel(QWidget *parent, const QString &name, const QString &description,
-                       const QRect &geometry, const QFont &font, const QColor &colour)
+QLabel *makeValueLabel(QWidget *parent, const QString &name, const QString &caption,
+                       const QRect &geometry, const QFont &font, const QColor &colour,
+                       Qt::TextInteractionFlags selection)
 {
-    QLabel *label = makeLabel(parent, name, QString(), geometry, font, colour);
-    // Without an accessible name of its own a label is read by its text.
+    static const bool accessible = (QAccessible::installFactory(&accessibleValueLabel), true);
+    Q_UNUSED(accessible);
+    QLabel *label = placeLabel(new ValueLabel(parent, caption), name, QString(), geometry, font,
+                               colour);
+    // Its name follows the value it shows (see AccessibleValueLabel).
     label->setAccessibleName(QString());
-    label->setAccessibleDescription(description);
     label->setTextFormat(Qt::PlainText);
+    label->setTextInteractionFlags(selection);
+    label->setFocusPolicy(Qt::StrongFocus);  // after the flags, which set a policy of their own
     return label;
 }
 
@@ -233,3 +292,5 @@ void setTabChain(const QList<QWidget *> &order)
 }
 
 } // namespace sorabana
+
+#include "Controls.moc"

@@ -27,10 +27,13 @@ class LinkLabel;
 QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, const QRect &geometry,
                   const QFont &font, const QColor &colour);
 
-// A label that shows a value (a sign, a name): a screen reader reads its
-// current text, and `description` tells what the value is.
-QLabel *makeValueLabel(QWidget *parent, const QString &name, const QString &description,
-                       const QRect &geometry, const QFont &font, const QColor &colour);
+// A label that shows a value of a reading (a sign, a name) under or beside
+// its `caption`. Tab reaches it and it shows a focus frame; a screen reader
+// announces it as read-only text with its caption and current value
+// ("English Name: Rat"). `selection` says how the user may select its text.
+QLabel *makeValueLabel(QWidget *parent, const QString &name, const QString &caption,
+                       const QRect &geometry, const QFont &font, const QColor &colour,
+                       Qt::TextInteractionFlags selection = Qt::NoTextInteraction);
 
 // A web link label; `text` is a caption as for makeLabel, and what a screen
 // reader reads.

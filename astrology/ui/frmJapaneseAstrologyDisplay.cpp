@@ -29,11 +29,11 @@ QLabel *captionLabel(QWidget *parent, const QString &name, const QString &text, 
 QLabel *valueLabel(QWidget *parent, const QString &name, const QLabel *caption, const QRect &geometry,
                    const QFont &font, const QColor &colour)
 {
-    QLabel *label = makeValueLabel(parent, name, caption->text(), geometry, font, colour);
+    // The reading can be selected and copied, like any text on screen.
+    QLabel *label = makeValueLabel(parent, name, caption->text(), geometry, font, colour,
+                                   Qt::TextSelectableByMouse);
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    // The reading can be selected and copied, like any text on screen.
-    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     return label;
 }
 
@@ -60,7 +60,8 @@ frmJapaneseAstrologyDisplay::frmJapaneseAstrologyDisplay()
     // return to the entries for another reading; Exit stays a click away.
     setDefaultButton(cmdBack);
     setCancelButton(cmdBack);
-    setTabOrder(cmdBack, cmdExit);
+    setTabChain({lblJapaneseName, lblKeywords, lblFamousPersonalities, lblCharacteristics, cmdBack,
+                 cmdExit});
 
     finishLoading();
 }

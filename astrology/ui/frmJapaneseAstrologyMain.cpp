@@ -180,7 +180,7 @@ void frmJapaneseAstrologyMain::cmdProceed_Click()
             astrology::GetBloodTypeProfile(cboBloodType->currentIndex()))
         display->showProfile(*profile);
     display->showName(txtName->text());
-    handOverTo(display, display->cmdBack, Leave::Hide);
+    handOverTo(display, display->lblJapaneseName, Leave::Hide);
 }
 
 void frmJapaneseAstrologyMain::mnuTesBloodType_Click()

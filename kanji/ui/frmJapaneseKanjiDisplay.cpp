@@ -62,7 +62,7 @@ frmJapaneseKanjiDisplay::frmJapaneseKanjiDisplay()
     setDefaultButton(cmdOK);
     setCancelButton(cmdOK);
 
-    setTabChain({cmdOK, cmdExit, lblKanji});
+    setTabChain({lblEnglishName, lblJapaneseNme, lblKanji, lblDescription, cmdOK, cmdExit});
 
     finishLoading();  // also places the window: centred on the screen width, at the top
 }
@@ -106,19 +106,18 @@ void frmJapaneseKanjiDisplay::buildMiddle()
     lblJapaneseNme = makeValueLabel(fraResult, QStringLiteral("lblJapaneseNme"), Label3->text(),
                                     twipsRect(0, 2430, 4200, 420), verdana(12, true), colour::PaleYellow);
     lblJapaneseNme->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    lblKanji = makeValueLabel(fraResult, QStringLiteral("lblKanji"), Label3->text() + QStringLiteral(" in kanji"),
-                              twipsRect(4425, 2430, 4200, 420), kanjiFont(), colour::PaleYellow);
-    lblKanji->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     // The characters can be selected and copied, with the mouse or the keyboard.
-    lblKanji->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    lblKanji->setFocusPolicy(Qt::StrongFocus);
+    lblKanji = makeValueLabel(fraResult, QStringLiteral("lblKanji"), Label3->text() + QStringLiteral(" in kanji"),
+                              twipsRect(4425, 2430, 4200, 420), kanjiFont(), colour::PaleYellow,
+                              Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    lblKanji->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     Label4 = captionLabel(fraResult, QStringLiteral("Label4"), QStringLiteral("More About Kanji"), 2940);
     lblDescription = makeValueLabel(fraResult, QStringLiteral("lblDescription"), Label4->text(),
-                                    twipsRect(300, 3240, 8025, 1800), verdana(9.75, true), Qt::white);
+                                    twipsRect(300, 3240, 8025, 1800), verdana(9.75, true), Qt::white,
+                                    Qt::TextSelectableByMouse);
     lblDescription->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     lblDescription->setWordWrap(true);
-    lblDescription->setTextInteractionFlags(Qt::TextSelectableByMouse);
 }
 
 void frmJapaneseKanjiDisplay::buildBottom()

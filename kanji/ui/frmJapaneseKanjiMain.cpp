@@ -235,6 +235,6 @@ void frmJapaneseKanjiMain::showResult()
     const kanji::KanjiDraw &draw = kanji::LastKanjiDraw;
     frmJapaneseKanjiDisplay *display = frmJapaneseKanjiDisplay::instance();
     display->showDraw(draw, IMGKanji.picture(draw.Index, display->devicePixelRatioF()));
-    handOverTo(display, display->cmdOK, Leave::Hide);
+    handOverTo(display, display->lblEnglishName, Leave::Hide);
 }
 

@@ -33,6 +33,7 @@
 #include <QTextDocument>
 #include <QTextEdit>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -143,10 +144,12 @@ void listFaults(QAccessibleInterface *part, QStringList &faults)
     const bool window = role == QAccessible::Window || role == QAccessible::Dialog;
     auto *label = qobject_cast<QLabel *>(widget);
     const bool takesFocus = widget && (widget->focusPolicy() & Qt::TabFocus);
-    // Text one can select with the keyboard is read as text, and that is what it is.
+    // Text one can select with the keyboard, or a read-only value of a
+    // reading, is read as text, and that is what it is.
     const bool selectableText =
         label && (label->textInteractionFlags() & Qt::TextSelectableByKeyboard) && role == QAccessible::StaticText;
-    if (takesFocus && !window && !operable(role) && !selectableText)
+    const bool readOnlyText = role == QAccessible::StaticText && part->state().readOnly;
+    if (takesFocus && !window && !operable(role) && !selectableText && !readOnlyText)
         faults << what + QStringLiteral(": takes focus but is announced as %1").arg(roleName(role));
     if (label) {
         // A picture one can press is announced as what it does.
@@ -154,7 +157,9 @@ void listFaults(QAccessibleInterface *part, QStringList &faults)
         if (!label->pixmap().isNull() && role != QAccessible::Graphic && !pressablePicture)
             faults << what + QStringLiteral(": a picture not announced as one");
         const QString shown = shownText(label);
-        if (label->pixmap().isNull() && !shown.isEmpty() && name != shown)
+        // A value is read after its caption: "English Name: Rat".
+        const bool readWithCaption = readOnlyText && name.endsWith(QStringLiteral(": ") + shown);
+        if (label->pixmap().isNull() && !shown.isEmpty() && name != shown && !readWithCaption)
             faults << what + QStringLiteral(": read as \"%1\" but shows \"%2\"").arg(name, shown);
     }
     // On Linux a drop-down list is read by its current item; what it is for
@@ -210,6 +215,34 @@ QSet<QWidget *> reachedByTab(const QList<QWidget *> &stops, const QWidget *clien
     return reached;
 }
 
+// What a screen reader says of a control it reaches: its name, then the
+// text it holds where that is not part of the name (a text box).
+QString heard(QWidget *control)
+{
+    QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(control);
+    const QString name = reader->text(QAccessible::Name);
+    const QString value = reader->text(QAccessible::Value);
+    return value.isEmpty() ? name : name + QStringLiteral(": ") + value;
+}
+
+// The value a control shows on the screen.
+QString shownValue(const QWidget *control)
+{
+    if (const auto *label = qobject_cast<const QLabel *>(control))
+        return label->text();
+    if (const auto *line = qobject_cast<const QLineEdit *>(control))
+        return line->text();
+    if (const auto *text = qobject_cast<const QPlainTextEdit *>(control))
+        return text->toPlainText();
+    return QString();
+}
+
+const test::WindowOpener &opener(const QString &window)
+{
+    const QList<test::WindowOpener> &openers = test::windowOpeners();
+    return *std::find_if(openers.begin(), openers.end(),
+                         [&window](const test::WindowOpener &row) { return row.name == window; });
+}
 
 } // namespace
 
@@ -221,6 +254,8 @@ private slots:
     void cleanup();
     void walk_data();
     void walk();
+    void resultIsHeardValueByValue_data();
+    void resultIsHeardValueByValue();
 
 private:
     std::unique_ptr<FakePlatform> fake_;
@@ -284,6 +319,50 @@ void ScreenReaderWalkTest::walk()
     }
 
     QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("\n  ") + faults.join(QStringLiteral("\n  "))));
+}
+
+void ScreenReaderWalkTest::resultIsHeardValueByValue_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QStringList>("captions");
+    QTest::newRow("zodiac") << "zodiac result"
+                            << QStringList{"English Name", "Ruling Planet", "Western Zodiac Sign",
+                                           "Positive Traits", "Negative Traits", "Gem Stone",
+                                           "Lucky Color", "Energy", "Lucky Seasons", "Lucky Month",
+                                           "Lucky Number", "Most Compatible Sign",
+                                           "Least Compatible Sign",
+                                           "Famous Personalities Born Under This Sign",
+                                           "Japanese Sign", "Japanese Element", "Element Description"};
+    QTest::newRow("blood type") << "astrology result"
+                                << QStringList{"Japanese Name", "Keywords", "Famous Personalities",
+                                               "Characteristics"};
+    QTest::newRow("kanji") << "kanji result"
+                           << QStringList{"English Name", "Japanese Name", "Japanese Name in kanji",
+                                          "More About Kanji"};
+}
+
+// The window opens with the focus on the reading's first value, and Tab
+// goes through every value in reading order, each read-only and heard after
+// its caption.
+void ScreenReaderWalkTest::resultIsHeardValueByValue()
+{
+    QFETCH(QString, window);
+    QFETCH(QStringList, captions);
+    QWidget *result = opener(window).open(main_, {});
+    if (!result)
+        QSKIP("not part of this build");
+    result->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), result->window());
+
+    for (const QString &caption : captions) {
+        QWidget *focus = QApplication::focusWidget();
+        QVERIFY2(focus && result->isAncestorOf(focus), qPrintable(caption));
+        const QString value = shownValue(focus);
+        QVERIFY2(!value.isEmpty(), qPrintable(describe(focus)));
+        QCOMPARE(heard(focus), caption + QStringLiteral(": ") + value);
+        QVERIFY2(QAccessible::queryAccessibleInterface(focus)->state().readOnly, qPrintable(caption));
+        QTest::keyClick(focus, Qt::Key_Tab);
+    }
 }
 
 QTEST_MAIN(ScreenReaderWalkTest)

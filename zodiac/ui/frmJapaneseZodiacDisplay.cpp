@@ -198,7 +198,8 @@ void frmJapaneseZodiacDisplay::buildValueRows()
     Label12->setGeometry(twipsRect(120, 5990, 1980, 480));
 }
 
-// Tab follows the panel from top to bottom, then the commands.
+// Tab follows the panel as it is read: the left column from top to bottom,
+// then the Japanese sign and element on the right, then the commands.
 void frmJapaneseZodiacDisplay::orderTabsAsRead()
 {
     std::vector<std::pair<int, QWidget *>> rows;
@@ -209,10 +210,10 @@ void frmJapaneseZodiacDisplay::orderTabsAsRead()
     std::sort(rows.begin(), rows.end(),
               [](const auto &a, const auto &b) { return a.first < b.first; });
 
-    QList<QWidget *> order{Label1};
+    QList<QWidget *> order{Label1, lblMaleChinesesign};
     for (const auto &row : rows)
         order << row.second;
-    order << txtMaleElementDescription << cmdBack << cmdPrint << cmdExit << lblCobrand << lblFullBrand;
+    order << lblJapaneseSign << lblMaleChineseElements << txtMaleElementDescription << cmdBack << cmdPrint << cmdExit << lblCobrand << lblFullBrand;
     setTabChain(order);
 }
 

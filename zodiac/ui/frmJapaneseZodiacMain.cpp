@@ -215,7 +215,7 @@ void frmJapaneseZodiacMain::showResult()
     display->showReading(reading);
     // The reading starts at its first value, where a screen reader begins to
     // read; Enter or Esc from there goes back to the entries.
-    handOverTo(display, display->txtMaleRulingPlanet, Leave::Hide);
+    handOverTo(display, display->lblMaleChinesesign, Leave::Hide);
 }
 
 void frmJapaneseZodiacMain::mnuGetJapaneseZodiac_Click()

@@ -611,7 +611,7 @@ void AstrologyWindowsTest::enterAndEscOnBothWindows()
     QTest::keyClick(input->txtName, Qt::Key_Return);
     QPointer<ResultWindow> display = ResultWindow::existing();
     QVERIFY(display && display->isVisible());
-    QTRY_VERIFY(display->cmdBack->hasFocus());
+    QTRY_VERIFY(display->lblJapaneseName->hasFocus());
 
     // Enter on the result goes back to the entries...
     QTest::keyClick(display->cmdBack, Qt::Key_Return);
@@ -658,12 +658,11 @@ void AstrologyWindowsTest::resultWindowLayoutAndScreenReader()
     for (const auto &[caption, text] : rows)
         QCOMPARE(caption->text(), text);
 
-    // A value is read by its text, with its caption as the description.
-    QCOMPARE(accessibleText(display->lblJapaneseName, QAccessible::Name), QStringLiteral("The Hunter"));
-    QCOMPARE(accessibleText(display->lblJapaneseName, QAccessible::Description),
-             QStringLiteral("Japanese Name"));
-    QCOMPARE(accessibleText(display->lblCharacteristics, QAccessible::Description),
-             QStringLiteral("Characteristics"));
+    // A value is read with its caption.
+    QCOMPARE(accessibleText(display->lblJapaneseName, QAccessible::Name),
+             QStringLiteral("Japanese Name: The Hunter"));
+    QCOMPARE(accessibleText(display->lblCharacteristics, QAccessible::Name),
+             QStringLiteral("Characteristics: ") + display->lblCharacteristics->text());
     QCOMPARE(accessibleText(display->fraUser, QAccessible::Name), QStringLiteral("YUKI's Characteristics"));
 
     for (QWidget *control : display->client()->findChildren<QWidget *>()) {

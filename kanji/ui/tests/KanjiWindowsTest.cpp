@@ -231,7 +231,7 @@ void KanjiWindowsTest::drawShowsPleaseWaitForThePauseThenTheStone()
     QVERIFY(drawWindow->PicKanji->isHidden());
     QVERIFY(!drawWindow->picMessage->isHidden());
     QVERIFY(!test::welcomePanel(main_)->isVisible());
-    QTRY_COMPARE(QApplication::focusWidget(), display->cmdOK);
+    QTRY_COMPARE(QApplication::focusWidget(), display->lblEnglishName);
 }
 
 void KanjiWindowsTest::everyStoneShowsItsOwnRow()
@@ -275,7 +275,7 @@ void KanjiWindowsTest::backGivesTheReadyLookAndANewDraw()
     QFETCH(bool, drawAgain);
     frmJapaneseKanjiDisplay *display = drawWith(valueFor(36));
     QVERIFY(display);
-    QTRY_COMPARE(QApplication::focusWidget(), display->cmdOK);
+    QTRY_COMPARE(QApplication::focusWidget(), display->lblEnglishName);
     if (how == "cmdOK")
         QTest::mouseClick(display->cmdOK, Qt::LeftButton);
     else if (how == "mnuFileBack")
@@ -430,22 +430,23 @@ void KanjiWindowsTest::resultIsReadAloudAndTheKanjiCanBeSelected()
 {
     frmJapaneseKanjiDisplay *display = drawWith(valueFor(20));
     QVERIFY(display);
-    // A value label is read by what it shows, with its caption as description.
-    QCOMPARE(accessibleText(display->lblEnglishName, QAccessible::Name), QStringLiteral("Grace of God"));
-    QCOMPARE(accessibleText(display->lblEnglishName, QAccessible::Description), QStringLiteral("English Name"));
-    QCOMPARE(accessibleText(display->lblJapaneseNme, QAccessible::Name), QStringLiteral("Kaminoonchou"));
-    QCOMPARE(accessibleText(display->lblKanji, QAccessible::Name), QStringLiteral("神の恩寵"));
-    QVERIFY(accessibleText(display->lblKanji, QAccessible::Description).startsWith("Japanese Name"));
+    // A value label is read with its caption and what it shows.
+    QCOMPARE(accessibleText(display->lblEnglishName, QAccessible::Name),
+             QStringLiteral("English Name: Grace of God"));
+    QCOMPARE(accessibleText(display->lblJapaneseNme, QAccessible::Name),
+             QStringLiteral("Japanese Name: Kaminoonchou"));
+    QCOMPARE(accessibleText(display->lblKanji, QAccessible::Name),
+             QStringLiteral("Japanese Name in kanji: 神の恩寵"));
     QCOMPARE(accessibleText(display->lblDescription, QAccessible::Name),
-             QString::fromUtf8(kanji::KanjiCatalogue[19].Message));
+             QStringLiteral("More About Kanji: ") + QString::fromUtf8(kanji::KanjiCatalogue[19].Message));
 
     // The kanji can be reached with Tab and selected with the keyboard.
     QVERIFY(display->lblKanji->textInteractionFlags() & Qt::TextSelectableByKeyboard);
     QVERIFY(display->lblKanji->textInteractionFlags() & Qt::TextSelectableByMouse);
-    QTRY_COMPARE(QApplication::focusWidget(), display->cmdOK);
-    QTest::keyClick(display->cmdOK, Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), display->cmdExit);
-    QTest::keyClick(display->cmdExit, Qt::Key_Tab);
+    QTRY_COMPARE(QApplication::focusWidget(), display->lblEnglishName);
+    QTest::keyClick(display->lblEnglishName, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), display->lblJapaneseNme);
+    QTest::keyClick(display->lblJapaneseNme, Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), display->lblKanji);
     QTest::keyClick(display->lblKanji, Qt::Key_A, Qt::ControlModifier);
     QCOMPARE(display->lblKanji->selectedText(), QStringLiteral("神の恩寵"));

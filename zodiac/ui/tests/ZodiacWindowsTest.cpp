@@ -22,6 +22,7 @@
 #include <QGuiApplication>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -90,8 +91,8 @@ private slots:
     void longNameIsShortenedInTheMiddleOfTheCaption_data();
     void longNameIsShortenedInTheMiddleOfTheCaption();
     void coBrandCaptionShowsOneAmpersand();
-    void valueLabelsAreReadByTheirText_data();
-    void valueLabelsAreReadByTheirText();
+    void valueLabelsAreReadWithTheirCaption_data();
+    void valueLabelsAreReadWithTheirCaption();
     void everyControlIsReachableOnASmallScreen_data();
     void everyControlIsReachableOnASmallScreen();
     void showJapaneseSignIgnoresUnknownNames();
@@ -447,7 +448,7 @@ void ZodiacWindowsTest::enterAsksForTheReadingAndEscGoesBack()
     QPointer<frmJapaneseZodiacDisplay> display = frmJapaneseZodiacDisplay::existing();
     QVERIFY(display && display->isVisible());
 
-    QTRY_COMPARE(QApplication::focusWidget(), display->txtMaleRulingPlanet);
+    QTRY_COMPARE(QApplication::focusWidget(), display->lblMaleChinesesign);
     QTest::keyClick(display->txtMaleGemStone, Qt::Key_Escape);
     QVERIFY(input->isVisible());
     QTRY_VERIFY(!display);
@@ -637,7 +638,7 @@ void ZodiacWindowsTest::coBrandCaptionShowsOneAmpersand()
     }
 }
 
-void ZodiacWindowsTest::valueLabelsAreReadByTheirText_data()
+void ZodiacWindowsTest::valueLabelsAreReadWithTheirCaption_data()
 {
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("value");
@@ -647,7 +648,7 @@ void ZodiacWindowsTest::valueLabelsAreReadByTheirText_data()
     QTest::newRow("element") << "lblMaleChineseElements" << "Fire" << "Japanese Element";
 }
 
-void ZodiacWindowsTest::valueLabelsAreReadByTheirText()
+void ZodiacWindowsTest::valueLabelsAreReadWithTheirCaption()
 {
     QFETCH(QString, label);
     QFETCH(QString, value);
@@ -657,8 +658,15 @@ void ZodiacWindowsTest::valueLabelsAreReadByTheirText()
     QCOMPARE(shown->text(), value);
     QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(shown);
     QVERIFY(reader);
-    QCOMPARE(reader->text(QAccessible::Name), value);
-    QCOMPARE(reader->text(QAccessible::Description), caption);
+    QCOMPARE(reader->text(QAccessible::Name), caption + QStringLiteral(": ") + value);
+    QVERIFY(reader->state().readOnly);
+    QVERIFY(shown->focusPolicy() & Qt::TabFocus);
+    // A sighted user sees where the focus is.
+    display->cmdBack->setFocus();
+    const QImage unfocused = shown->grab().toImage();
+    shown->setFocus();
+    QTRY_VERIFY(shown->hasFocus());
+    QVERIFY2(shown->grab().toImage() != unfocused, "a focused value looks like an unfocused one");
 }
 
 void ZodiacWindowsTest::everyControlIsReachableOnASmallScreen_data()
@@ -695,12 +703,13 @@ void ZodiacWindowsTest::everyControlIsReachableOnASmallScreen()
         QTest::keyClick(focused, Qt::Key_Tab);
     }
     // In reading order: the panel from top to bottom, then the commands.
-    const QStringList panel{"txtMaleRulingPlanet", "txtMaleWesternZodiacSign", "txtMalePositiveTraits",
-                            "txtMaleNegativeTraits", "txtMaleGemStone", "txtMaleLuckycolour",
-                            "txtMaleEnergy", "txtMaleLuckySeasons", "txtMaleLuckyMonth",
-                            "txtMaleLuckyNumber", "txtMaleMostCompatibleSign",
+    const QStringList panel{"lblMaleChinesesign", "txtMaleRulingPlanet", "txtMaleWesternZodiacSign",
+                            "txtMalePositiveTraits", "txtMaleNegativeTraits", "txtMaleGemStone",
+                            "txtMaleLuckycolour", "txtMaleEnergy", "txtMaleLuckySeasons",
+                            "txtMaleLuckyMonth", "txtMaleLuckyNumber", "txtMaleMostCompatibleSign",
                             "txtMAleLeastCompatibleSign", "txtMaleFamousPersonBorn",
-                            "txtMaleElementDescription", "cmdBack", "cmdPrint", "cmdExit"};
+                            "lblJapaneseSign", "lblMaleChineseElements", "txtMaleElementDescription",
+                            "cmdBack", "cmdPrint", "cmdExit"};
     const qsizetype start = order.indexOf(panel.first());
     QVERIFY(start >= 0);
     QCOMPARE(order.mid(start, panel.size()), panel);
