@@ -227,6 +227,9 @@ QComboBox *makeDropDownList(QWidget *parent, const QString &name, const QString 
 {
     auto *list = new QComboBox(parent);
     nameControl(list, name, accessibleName);
+    // On Linux Qt reads a drop-down list by its chosen item, not by its
+    // accessible name; the description tells which list it is.
+    list->setAccessibleDescription(accessibleName);
     list->setGeometry(geometry);
     list->setEditable(false);
     list->setFont(verdana(8.25));

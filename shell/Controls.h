@@ -60,7 +60,8 @@ QGroupBox *makeGroup(QWidget *parent, const QString &name, const QString &captio
 QLineEdit *makeTextBox(QWidget *parent, const QString &name, const QString &accessibleName,
                        const QRect &geometry);
 
-// A drop-down list in navy with orange text. Opened, it shows at most
+// A drop-down list in navy with orange text; a screen reader hears its
+// chosen item and, as its description, `accessibleName`. Opened, it shows at most
 // kListRows rows below (or above) the box, with a scroll bar where there are
 // more, the current item in view.
 inline constexpr int kListRows = 12;

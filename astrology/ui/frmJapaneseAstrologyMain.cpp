@@ -97,13 +97,11 @@ void frmJapaneseAstrologyMain::buildEntries()
     Label2 = captionLabel(fraYourDetails, QStringLiteral("Label2"), QStringLiteral("Sex :-"), 810);
     cboSex = makeDropDownList(fraYourDetails, QStringLiteral("cboSex"), QStringLiteral("Sex"),
                               twipsRect(1560, 765, 1455, 315));
-    Label2->setBuddy(cboSex);
 
     Label3 = captionLabel(fraYourDetails, QStringLiteral("Label3"), QStringLiteral("Blood Type :-"),
                           1200);
     cboBloodType = makeDropDownList(fraYourDetails, QStringLiteral("cboBloodType"),
                                     QStringLiteral("Blood Type"), twipsRect(1560, 1155, 1455, 315));
-    Label3->setBuddy(cboBloodType);
 
     cmdProceed = makeButton(fraYourDetails, QStringLiteral("cmdProceed"),
                             QStringLiteral("Test My Blood Type Traits"),

@@ -162,11 +162,23 @@ void listFaults(QAccessibleInterface *part, QStringList &faults)
         if (label->pixmap().isNull() && !shown.isEmpty() && name != shown && !readWithCaption)
             faults << what + QStringLiteral(": read as \"%1\" but shows \"%2\"").arg(name, shown);
     }
-    // On Linux a drop-down list is read by its current item; what it is for
-    // comes from its accessible name or a label that names it as its buddy.
+    // What an input is for comes from its accessible name or a label that
+    // names it as its buddy.
     if (widget && isInput(widget) && widget->accessibleName().isEmpty()
         && part->relations(QAccessible::Label).isEmpty())
         faults << what + QStringLiteral(": an input that does not say what it is for");
+
+    // Orca reads a drop-down list by its chosen item (Qt on Linux gives it
+    // no other name), or by a label naming it as its buddy in place of that
+    // item: which list it is must come from its description.
+    if (qobject_cast<QComboBox *>(widget)) {
+        if (part->text(QAccessible::Description).isEmpty())
+            faults << what + QStringLiteral(": a drop-down list whose description does not say which it is");
+        for (const auto &[labeller, relation] : part->relations(QAccessible::Label)) {
+            if (qobject_cast<QLabel *>(labeller->object()))
+                faults << what + QStringLiteral(": a drop-down list whose label hides its chosen item");
+        }
+    }
 
     for (int index = 0; index < part->childCount(); ++index)
         listFaults(part->child(index), faults);
