@@ -12,6 +12,8 @@ packages=(
     xvfb xauth libreoffice-writer-nogui poppler-utils
     # test: the desktop-entry and AppStream validators, X window inspection
     desktop-file-utils appstream x11-utils
+    # test: a private session and accessibility bus, as a screen reader has
+    dbus at-spi2-core
     # benchmark: GNU time for peak memory
     time
 )
