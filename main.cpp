@@ -1,5 +1,5 @@
-#include "Programs.h"
-#include "StartUp.h"
+#include "app/Programs.h"
+#include "shell/StartUp.h"
 
 #include <QApplication>
 

@@ -4,8 +4,8 @@
 // Prints one line per length: characters, milliseconds, nanoseconds per character.
 // Usage: QT_QPA_PLATFORM=offscreen caption_bench
 
-#include "Controls.h"
-#include "Look.h"
+#include "shell/Controls.h"
+#include "shell/Look.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -6,11 +6,11 @@
 //   xvfb-run -a -s "-screen 0 1366x768x24" build/bench/kanji_pause_bench [draws]
 //   (bench/run-kanji-pause-bench.sh does this)
 
-#include "Programs.h"
-#include "frmJapaneseKanjiDisplay.h"
-#include "frmJapaneseKanjiMain.h"
-#include "KanjiControls.h"
-#include "frmMDI.h"
+#include "app/Programs.h"
+#include "kanji/ui/frmJapaneseKanjiDisplay.h"
+#include "kanji/ui/frmJapaneseKanjiMain.h"
+#include "kanji/ui/KanjiControls.h"
+#include "shell/frmMDI.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>

@@ -6,11 +6,11 @@
 // for each first reading and prints medians and 95th percentiles.
 // Usage: sorabana_latency_bench [later readings = 20]
 
-#include "Programs.h"
-#include "StartUp.h"
-#include "frmJapaneseZodiacDisplay.h"
-#include "frmJapaneseZodiacMain.h"
-#include "frmMDI.h"
+#include "app/Programs.h"
+#include "shell/StartUp.h"
+#include "zodiac/ui/frmJapaneseZodiacDisplay.h"
+#include "zodiac/ui/frmJapaneseZodiacMain.h"
+#include "shell/frmMDI.h"
 
 #include "FirstExpose.h"
 

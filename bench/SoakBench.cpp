@@ -8,18 +8,18 @@
 // also opens and closes its report every third cycle. The kanji draw's calm
 // pause is shortened to none: a thousand three-second waits measure nothing.
 
-#include "Look.h"
-#include "Programs.h"
-#include "Suite.h"
-#include "frmJapaneseAstrologyDisplay.h"
-#include "frmJapaneseAstrologyMain.h"
-#include "frmJapaneseKanjiDisplay.h"
-#include "KanjiControls.h"
-#include "frmJapaneseKanjiMain.h"
-#include "frmJapaneseZodiacDisplay.h"
-#include "frmJapaneseZodiacMain.h"
-#include "frmJapaneseZodiacSave.h"
-#include "frmMDI.h"
+#include "shell/Look.h"
+#include "app/Programs.h"
+#include "tests/support/Suite.h"
+#include "astrology/ui/frmJapaneseAstrologyDisplay.h"
+#include "astrology/ui/frmJapaneseAstrologyMain.h"
+#include "kanji/ui/frmJapaneseKanjiDisplay.h"
+#include "kanji/ui/KanjiControls.h"
+#include "kanji/ui/frmJapaneseKanjiMain.h"
+#include "zodiac/ui/frmJapaneseZodiacDisplay.h"
+#include "zodiac/ui/frmJapaneseZodiacMain.h"
+#include "zodiac/ui/frmJapaneseZodiacSave.h"
+#include "shell/frmMDI.h"
 
 #include <QAction>
 #include <QApplication>

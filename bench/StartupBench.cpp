@@ -1,9 +1,9 @@
 // Sorabana's real start-up sequence up to the first time the main window is
 // on screen, then quit. Timed from outside by run-startup-bench.sh.
 
-#include "Programs.h"
-#include "StartUp.h"
-#include "frmMDI.h"
+#include "app/Programs.h"
+#include "shell/StartUp.h"
+#include "shell/frmMDI.h"
 
 #include "FirstExpose.h"
 

@@ -4,12 +4,12 @@
 // cost shows on its own line; the sum is the start-up of the program.
 // Usage: sorabana_startup_phases   (under X, e.g. through xvfb-run)
 
-#include "Look.h"
-#include "Pictures.h"
-#include "Platform.h"
-#include "Programs.h"
-#include "frmMDI.h"
-#include "modHelp.h"
+#include "shell/Look.h"
+#include "assets/Pictures.h"
+#include "platform/Platform.h"
+#include "app/Programs.h"
+#include "shell/frmMDI.h"
+#include "shell/modHelp.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

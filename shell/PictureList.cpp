@@ -1,6 +1,6 @@
 #include "PictureList.h"
 
-#include "Pictures.h"
+#include "assets/Pictures.h"
 
 namespace sorabana {
 

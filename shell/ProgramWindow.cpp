@@ -1,7 +1,7 @@
 #include "ProgramWindow.h"
 
 #include "Look.h"
-#include "Pictures.h"
+#include "assets/Pictures.h"
 #include "WelcomePanel.h"
 #include "frmMDI.h"
 #include "modHelp.h"

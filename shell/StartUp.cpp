@@ -1,8 +1,8 @@
 #include "StartUp.h"
 
 #include "Look.h"
-#include "Pictures.h"
-#include "Platform.h"
+#include "assets/Pictures.h"
+#include "platform/Platform.h"
 #include "frmMDI.h"
 #include "modHelp.h"
 

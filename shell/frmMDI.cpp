@@ -3,9 +3,9 @@
 #include "ClickLabel.h"
 #include "Controls.h"
 #include "Look.h"
-#include "Pictures.h"
+#include "assets/Pictures.h"
 #include "ProgramWindow.h"
-#include "Version.h"
+#include "shell/Version.h"
 #include "WelcomePanel.h"
 #include "Program.h"
 

@@ -3,7 +3,7 @@
 #include "ClickLabel.h"
 #include "Controls.h"
 #include "Look.h"
-#include "Platform.h"
+#include "platform/Platform.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,12 +1,12 @@
 #include "frmAbout.h"
 
-#include "ClickLabel.h"
-#include "Controls.h"
-#include "Look.h"
-#include "Pictures.h"
-#include "Platform.h"
-#include "Version.h"
-#include "modHelp.h"
+#include "shell/ClickLabel.h"
+#include "shell/Controls.h"
+#include "shell/Look.h"
+#include "assets/Pictures.h"
+#include "platform/Platform.h"
+#include "shell/Version.h"
+#include "shell/modHelp.h"
 
 #include <QFrame>
 #include <QGuiApplication>

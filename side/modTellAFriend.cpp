@@ -1,7 +1,7 @@
 #include "modTellAFriend.h"
 
-#include "Platform.h"
-#include "modHelp.h"
+#include "platform/Platform.h"
+#include "shell/modHelp.h"
 
 namespace modTellAFriend {
 

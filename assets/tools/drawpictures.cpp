@@ -26,7 +26,7 @@
 #include <QTextStream>
 #include <QTransform>
 
-#include "modJapaneseKanji.h"
+#include "kanji/engine/modJapaneseKanji.h"
 
 #include <array>
 #include <cmath>

@@ -1,11 +1,11 @@
 #include "frmJapaneseAstrologyDisplay.h"
 
-#include "ClickLabel.h"
-#include "Controls.h"
-#include "Look.h"
+#include "shell/ClickLabel.h"
+#include "shell/Controls.h"
+#include "shell/Look.h"
 #include "frmJapaneseAstrologyMain.h"
-#include "frmMDI.h"
-#include "modJapaneseAstrology.h"
+#include "shell/frmMDI.h"
+#include "astrology/engine/modJapaneseAstrology.h"
 
 #include <QAction>
 #include <QGroupBox>

@@ -1,14 +1,14 @@
 #include "frmJapaneseAstrologyMain.h"
 
-#include "CharacterFilter.h"
-#include "ClickLabel.h"
-#include "Controls.h"
-#include "Look.h"
-#include "Pictures.h"
-#include "Platform.h"
+#include "shell/CharacterFilter.h"
+#include "shell/ClickLabel.h"
+#include "shell/Controls.h"
+#include "shell/Look.h"
+#include "assets/Pictures.h"
+#include "platform/Platform.h"
 #include "frmJapaneseAstrologyDisplay.h"
-#include "frmMDI.h"
-#include "modJapaneseAstrology.h"
+#include "shell/frmMDI.h"
+#include "astrology/engine/modJapaneseAstrology.h"
 
 #include <QAction>
 #include <QComboBox>

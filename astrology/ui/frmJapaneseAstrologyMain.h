@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ProgramWindow.h"
-#include "modHelp.h"
+#include "shell/ProgramWindow.h"
+#include "shell/modHelp.h"
 
 class QAction;
 class QComboBox;

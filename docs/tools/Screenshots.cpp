@@ -6,17 +6,17 @@
 //
 //   sorabana_screenshots <folder>    (exit status 1 when something is listed)
 
-#include "ClickLabel.h"
-#include "Controls.h"
-#include "FakePlatform.h"
-#include "Look.h"
-#include "Programs.h"
-#include "Suite.h"
-#include "WindowOpeners.h"
-#include "frmJapaneseZodiacDisplay.h"
-#include "frmJapaneseZodiacMain.h"
-#include "frmMDI.h"
-#include "frmNagScreen2.h"
+#include "shell/ClickLabel.h"
+#include "shell/Controls.h"
+#include "tests/support/FakePlatform.h"
+#include "shell/Look.h"
+#include "app/Programs.h"
+#include "tests/support/Suite.h"
+#include "tests/support/WindowOpeners.h"
+#include "zodiac/ui/frmJapaneseZodiacDisplay.h"
+#include "zodiac/ui/frmJapaneseZodiacMain.h"
+#include "shell/frmMDI.h"
+#include "side/frmNagScreen2.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -1,6 +1,6 @@
 #include "KanjiControls.h"
 
-#include "Look.h"
+#include "shell/Look.h"
 
 #include <QPainter>
 

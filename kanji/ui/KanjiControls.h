@@ -4,7 +4,7 @@
 // have: the clickable kanji picture and the small filled circles of the
 // "Please Wait" panel.
 
-#include "ClickLabel.h"
+#include "shell/ClickLabel.h"
 
 #include <QColor>
 #include <QWidget>

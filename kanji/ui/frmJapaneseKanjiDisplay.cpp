@@ -1,12 +1,12 @@
 #include "frmJapaneseKanjiDisplay.h"
 
-#include "ClickLabel.h"
-#include "Controls.h"
+#include "shell/ClickLabel.h"
+#include "shell/Controls.h"
 #include "KanjiControls.h"
-#include "Look.h"
+#include "shell/Look.h"
 #include "frmJapaneseKanjiMain.h"
-#include "frmMDI.h"
-#include "modJapaneseKanji.h"
+#include "shell/frmMDI.h"
+#include "kanji/engine/modJapaneseKanji.h"
 
 #include <QAction>
 #include <QFrame>

@@ -1,14 +1,14 @@
 #include "frmJapaneseKanjiMain.h"
 
-#include "ClickLabel.h"
-#include "Controls.h"
+#include "shell/ClickLabel.h"
+#include "shell/Controls.h"
 #include "KanjiControls.h"
-#include "Look.h"
-#include "Pictures.h"
-#include "Platform.h"
+#include "shell/Look.h"
+#include "assets/Pictures.h"
+#include "platform/Platform.h"
 #include "frmJapaneseKanjiDisplay.h"
-#include "frmMDI.h"
-#include "modJapaneseKanji.h"
+#include "shell/frmMDI.h"
+#include "kanji/engine/modJapaneseKanji.h"
 
 #include <QAction>
 #include <QDeadlineTimer>

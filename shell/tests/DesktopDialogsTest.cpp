@@ -3,9 +3,9 @@
 // close button only, the save dialog in the folder it is asked for, the
 // printer dialog without a choice of pages.
 
-#include "Printing.h"
-#include "QtPlatform.h"
-#include "TitleBar.h"
+#include "platform/Printing.h"
+#include "platform/QtPlatform.h"
+#include "tests/support/TitleBar.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -3,8 +3,8 @@
 // away; leftovers of a crash never do, and where no lock can be taken the
 // program starts all the same.
 
-#include "Printing.h"
-#include "QtPlatform.h"
+#include "platform/Printing.h"
+#include "platform/QtPlatform.h"
 
 #include <QDir>
 #include <QFile>

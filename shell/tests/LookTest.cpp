@@ -1,7 +1,7 @@
 // The suite's style draws every control exactly as Fusion does; it only
 // shares palettes among controls of the same colours.
 
-#include "Look.h"
+#include "shell/Look.h"
 
 #include <QApplication>
 #include <QComboBox>

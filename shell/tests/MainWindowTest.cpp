@@ -2,13 +2,13 @@
 // programs, the welcome labels, the hover effect, every link and menu item,
 // and closing, which hands over to the refer-a-friend window.
 
-#include "ClickLabel.h"
-#include "FakePlatform.h"
-#include "Suite.h"
-#include "Look.h"
-#include "ProgramWindow.h"
-#include "WelcomePanel.h"
-#include "frmMDI.h"
+#include "shell/ClickLabel.h"
+#include "tests/support/FakePlatform.h"
+#include "tests/support/Suite.h"
+#include "shell/Look.h"
+#include "shell/ProgramWindow.h"
+#include "shell/WelcomePanel.h"
+#include "shell/frmMDI.h"
 
 #include <QAction>
 #include <QApplication>

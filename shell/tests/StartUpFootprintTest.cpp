@@ -3,9 +3,9 @@
 // image-format plugins (with the SVG library) are loaded on first use only.
 // The desktop's own seams are used, in private folders, as a real start does.
 
-#include "Programs.h"
-#include "StartUp.h"
-#include "frmMDI.h"
+#include "app/Programs.h"
+#include "shell/StartUp.h"
+#include "shell/frmMDI.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,12 +1,12 @@
 // The About window: opened modally by "&About Software", closed by OK, Enter
 // or Esc without opening anything, its links opening pages while it stays.
 
-#include "ClickLabel.h"
-#include "FakePlatform.h"
-#include "Suite.h"
-#include "TitleBar.h"
-#include "frmAbout.h"
-#include "frmMDI.h"
+#include "shell/ClickLabel.h"
+#include "tests/support/FakePlatform.h"
+#include "tests/support/Suite.h"
+#include "tests/support/TitleBar.h"
+#include "side/frmAbout.h"
+#include "shell/frmMDI.h"
 
 #include <QAction>
 #include <QApplication>

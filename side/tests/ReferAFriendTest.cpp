@@ -3,15 +3,15 @@
 // order of its messages, the request it opens in the browser, its links and
 // how closing it ends the program.
 
-#include "ClickLabel.h"
-#include "FakePlatform.h"
-#include "Suite.h"
-#include "ProgramWindow.h"
-#include "TitleBar.h"
-#include "frmMDI.h"
-#include "frmNagScreen2.h"
-#include "modHelp.h"
-#include "modTellAFriend.h"
+#include "shell/ClickLabel.h"
+#include "tests/support/FakePlatform.h"
+#include "tests/support/Suite.h"
+#include "shell/ProgramWindow.h"
+#include "tests/support/TitleBar.h"
+#include "shell/frmMDI.h"
+#include "side/frmNagScreen2.h"
+#include "shell/modHelp.h"
+#include "side/modTellAFriend.h"
 
 #include <QAccessible>
 #include <QAction>

@@ -1,5 +1,5 @@
 #include "LibreOfficeRtfReader.h"
-#include "RtfWriter.h"
+#include "zodiac/ui/rtf/RtfWriter.h"
 
 #include <QElapsedTimer>
 #include <QFile>

@@ -3,7 +3,7 @@
 // How a frame shows a caption made of a name the user typed and a fixed
 // ending ("Aiko's Characteristic").
 
-#include "Controls.h"
+#include "shell/Controls.h"
 
 #include <QFontMetrics>
 #include <QGroupBox>

@@ -5,7 +5,7 @@
 // Nothing it does ever blocks: message boxes answer at once with the
 // scripted answer, dialogs return the scripted choice.
 
-#include "Platform.h"
+#include "platform/Platform.h"
 
 #include <QList>
 #include <QMap>

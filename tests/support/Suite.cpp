@@ -1,7 +1,7 @@
 #include "Suite.h"
 
-#include "Program.h"
-#include "ProgramWindow.h"
+#include "shell/Program.h"
+#include "shell/ProgramWindow.h"
 
 #include <QGuiApplication>
 #include <QMdiArea>

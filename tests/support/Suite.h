@@ -4,8 +4,8 @@
 // every program and side window registered, the main window filling the
 // screen and active, and what a user sees of it.
 
-#include "Programs.h"
-#include "frmMDI.h"
+#include "app/Programs.h"
+#include "shell/frmMDI.h"
 
 #include <QStringList>
 

@@ -1,6 +1,6 @@
 #include "WindowOpeners.h"
 
-#include "ClickLabel.h"
+#include "shell/ClickLabel.h"
 #include "Suite.h"
 
 #include <QAction>

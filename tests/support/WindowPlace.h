@@ -3,7 +3,7 @@
 // Where a program window lies in the main window's client area, wherever that
 // area has been scrolled to (it scrolls to show the focus on a small screen).
 
-#include "ProgramWindow.h"
+#include "shell/ProgramWindow.h"
 
 #include <QMdiArea>
 #include <QScrollBar>

@@ -2,7 +2,7 @@
 
 // Reading values as the zodiac windows show them.
 
-#include "modJapaneseZodiac.h"
+#include "zodiac/engine/modJapaneseZodiac.h"
 
 #include <QString>
 

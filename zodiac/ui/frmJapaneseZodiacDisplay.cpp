@@ -1,15 +1,15 @@
 #include "frmJapaneseZodiacDisplay.h"
 
-#include "ClickLabel.h"
-#include "Controls.h"
-#include "Look.h"
-#include "Pictures.h"
+#include "shell/ClickLabel.h"
+#include "shell/Controls.h"
+#include "shell/Look.h"
+#include "assets/Pictures.h"
 #include "ReadingText.h"
-#include "Text.h"
+#include "shell/Text.h"
 #include "frmJapaneseZodiacMain.h"
 #include "frmJapaneseZodiacSave.h"
-#include "frmMDI.h"
-#include "modJapaneseZodiac.h"
+#include "shell/frmMDI.h"
+#include "zodiac/engine/modJapaneseZodiac.h"
 
 #include <QAction>
 #include <QFrame>

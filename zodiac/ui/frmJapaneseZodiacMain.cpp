@@ -1,13 +1,13 @@
 #include "frmJapaneseZodiacMain.h"
 
-#include "ClickLabel.h"
-#include "Controls.h"
-#include "Look.h"
-#include "Platform.h"
-#include "Text.h"
+#include "shell/ClickLabel.h"
+#include "shell/Controls.h"
+#include "shell/Look.h"
+#include "platform/Platform.h"
+#include "shell/Text.h"
 #include "frmJapaneseZodiacDisplay.h"
-#include "frmMDI.h"
-#include "modJapaneseZodiac.h"
+#include "shell/frmMDI.h"
+#include "zodiac/engine/modJapaneseZodiac.h"
 
 #include <QAction>
 #include <QComboBox>

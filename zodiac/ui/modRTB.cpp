@@ -1,6 +1,6 @@
 #include "modRTB.h"
 
-#include "Platform.h"
+#include "platform/Platform.h"
 
 #include <QCursor>
 #include <QMouseEvent>

@@ -5,7 +5,7 @@
 #include <QSet>
 #include <QTest>
 
-#include "modJapaneseAstrology.h"
+#include "astrology/engine/modJapaneseAstrology.h"
 
 #include <climits>
 

@@ -3,7 +3,7 @@
 
 #include <QTest>
 
-#include "modJapaneseKanji.h"
+#include "kanji/engine/modJapaneseKanji.h"
 
 #include <QList>
 #include <QRegularExpression>

@@ -7,7 +7,7 @@
 #include <limits>
 
 #include "TestHelpers.h"
-#include "modJapaneseZodiac.h"
+#include "zodiac/engine/modJapaneseZodiac.h"
 
 using namespace std::chrono;
 using namespace zodiac_test;

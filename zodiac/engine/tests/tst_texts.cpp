@@ -4,7 +4,7 @@
 #include <QTest>
 
 #include "TestHelpers.h"
-#include "modJapaneseZodiac.h"
+#include "zodiac/engine/modJapaneseZodiac.h"
 
 #include <algorithm>
 #include <map>

@@ -4,20 +4,20 @@
 // (read back by LibreOffice), printing (read back from the PDF), the live web
 // links and closing.
 
-#include "ClickLabel.h"
-#include "FakePlatform.h"
-#include "TitleBar.h"
+#include "shell/ClickLabel.h"
+#include "tests/support/FakePlatform.h"
+#include "tests/support/TitleBar.h"
 #include "ZodiacDriver.h"
-#include "LibreOfficeRtfReader.h"
-#include "Look.h"
-#include "RtfWriter.h"
-#include "frmJapaneseZodiacDisplay.h"
-#include "frmJapaneseZodiacMain.h"
-#include "frmJapaneseZodiacSave.h"
-#include "frmMDI.h"
-#include "modHelp.h"
-#include "modJapaneseZodiac.h"
-#include "modRTB.h"
+#include "tests/rtfreader/LibreOfficeRtfReader.h"
+#include "shell/Look.h"
+#include "zodiac/ui/rtf/RtfWriter.h"
+#include "zodiac/ui/frmJapaneseZodiacDisplay.h"
+#include "zodiac/ui/frmJapaneseZodiacMain.h"
+#include "zodiac/ui/frmJapaneseZodiacSave.h"
+#include "shell/frmMDI.h"
+#include "shell/modHelp.h"
+#include "zodiac/engine/modJapaneseZodiac.h"
+#include "zodiac/ui/modRTB.h"
 
 #include <QApplication>
 #include <QClipboard>

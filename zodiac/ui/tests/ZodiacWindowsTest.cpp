@@ -2,18 +2,18 @@
 // main window: choose the program, type a name, pick a date, ask for the
 // reading, then Back, Exit and the menus.
 
-#include "ClickLabel.h"
-#include "Controls.h"
-#include "Caption.h"
-#include "FakePlatform.h"
-#include "WindowPlace.h"
+#include "shell/ClickLabel.h"
+#include "shell/Controls.h"
+#include "tests/support/Caption.h"
+#include "tests/support/FakePlatform.h"
+#include "tests/support/WindowPlace.h"
 #include "ZodiacDriver.h"
-#include "Look.h"
-#include "Pictures.h"
-#include "frmJapaneseZodiacDisplay.h"
-#include "frmJapaneseZodiacMain.h"
-#include "frmMDI.h"
-#include "modJapaneseZodiac.h"
+#include "shell/Look.h"
+#include "assets/Pictures.h"
+#include "zodiac/ui/frmJapaneseZodiacDisplay.h"
+#include "zodiac/ui/frmJapaneseZodiacMain.h"
+#include "shell/frmMDI.h"
+#include "zodiac/engine/modJapaneseZodiac.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>

@@ -1,4 +1,4 @@
-#include "RtfWriter.h"
+#include "zodiac/ui/rtf/RtfWriter.h"
 
 #include <QTest>
 
