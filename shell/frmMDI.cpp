@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMenuBar>
@@ -322,6 +323,10 @@ void frmMDI::layOutFor(int screenWidthPixels)
 
 bool frmMDI::eventFilter(QObject *watched, QEvent *event)
 {
+    if ((event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress)
+        && watched == QApplication::focusWidget() && isAncestorOf(QApplication::focusWidget())
+        && answerWindowKey(static_cast<QKeyEvent *>(event)))
+        return true;
     if (event->type() == QEvent::FocusIn && watched->isWidgetType()) {
         // Only where the keyboard moved the focus; a window opening keeps its top in view.
         const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
@@ -330,6 +335,22 @@ bool frmMDI::eventFilter(QObject *watched, QEvent *event)
             scrollToShow(static_cast<QWidget *>(watched));
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+bool frmMDI::answerWindowKey(QKeyEvent *key)
+{
+    const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+    const bool press = key->type() == QEvent::KeyPress;
+    // F10 drops down the main window's first menu; a program window with a
+    // menu bar takes F10 for its own first (ProgramWindow).
+    if (key->key() == Qt::Key_F10 && modifiers == Qt::NoModifier) {
+        if (press)
+            dropDownMenu(menuBar());
+        else
+            key->accept();
+        return true;
+    }
+    return false;
 }
 
 void frmMDI::scrollToShow(QWidget *control)

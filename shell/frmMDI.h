@@ -9,6 +9,7 @@
 
 class QAction;
 class QFrame;
+class QKeyEvent;
 class QLabel;
 class QMdiArea;
 class QMenu;
@@ -92,6 +93,10 @@ private:
     void lblCaption_Click(int index);
     void lblCaption_MouseMove(int index);
     void picMain_MouseMove();
+
+    // The keys the main window answers for itself before any control: F10.
+    // True when the key was one of them.
+    bool answerWindowKey(QKeyEvent *key);
 
     // Scrolls the client area so that a control of a program window is seen.
     void scrollToShow(QWidget *control);

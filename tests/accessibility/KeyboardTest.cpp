@@ -1,0 +1,317 @@
+// The suite with the keyboard only. While a program window is active, its menu
+// bar, its buttons and its labels own their access keys, and the main window's
+// keys (its File menu holds the Exit that ends the run) never answer in their
+// place.
+
+#include "FakePlatform.h"
+#include "Suite.h"
+#include "ClickLabel.h"
+#include "KanjiControls.h"
+#include "Program.h"
+#include "ProgramWindow.h"
+#include "frmJapaneseAstrologyDisplay.h"
+#include "frmJapaneseAstrologyMain.h"
+#include "frmJapaneseKanjiDisplay.h"
+#include "frmJapaneseKanjiMain.h"
+#include "frmJapaneseZodiacDisplay.h"
+#include "frmJapaneseZodiacMain.h"
+#include "frmMDI.h"
+#include "frmNagScreen2.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+
+#include <chrono>
+#include <memory>
+
+using namespace sorabana;
+using sorabana::test::FakePlatform;
+
+namespace {
+
+enum class Window { ZodiacInput, ZodiacResult, AstrologyInput, AstrologyResult, KanjiDraw, KanjiResult };
+
+// What a key (or a short run of keys) does to the active program window.
+enum class Outcome {
+    OpensFileMenu,  // the window's own File menu drops down
+    OpensHelpMenu,  // the window's own Help menu drops down
+    EntersMenuBar,  // the window's own menu bar takes the keys, its first title chosen
+    ClosesWindow    // the window closes; the main window stays
+};
+
+QWidget *keyboardTarget()
+{
+    if (QWidget *popup = QApplication::activePopupWidget())
+        return popup;
+    return QApplication::focusWidget();
+}
+
+// Presses each key of `keys` on whatever has the keyboard: the focused
+// control, or a menu that has dropped down.
+void press(const QKeySequence &keys)
+{
+    for (int index = 0; index < keys.count(); ++index) {
+        QWidget *target = keyboardTarget();
+        QVERIFY2(target, "nothing has the keyboard focus");
+        const QKeyCombination key = keys[index];
+        QTest::keyClick(target, key.key(), key.keyboardModifiers());
+    }
+}
+
+QString shownText(QString caption)
+{
+    return caption.remove(QLatin1Char('&'));
+}
+
+// A second program window, for moving between windows.
+class StandInWindow : public ProgramWindow {
+public:
+    StandInWindow()
+        : ProgramWindow(QStringLiteral("frmStandIn"), QStringLiteral("Stand-in"), QSize(3000, 1500),
+                        OnClose::ShowWelcome)
+    {
+        box = new QLineEdit(client());
+        box->setObjectName(QStringLiteral("txtStandIn"));
+        box->setGeometry(10, 10, 120, 24);
+        auto *caption = new QLabel(QStringLiteral("&Help topic:"), client());
+        caption->setGeometry(10, 40, 80, 24);
+        topic = new QLineEdit(client());
+        topic->setObjectName(QStringLiteral("txtTopic"));
+        topic->setGeometry(100, 40, 120, 24);
+        caption->setBuddy(topic);
+        finishLoading();
+    }
+    QLineEdit *box;
+    QLineEdit *topic;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Window)
+Q_DECLARE_METATYPE(Outcome)
+
+class KeyboardTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void accessKeysStayInTheActiveProgramWindow_data();
+    void accessKeysStayInTheActiveProgramWindow();
+    void mainWindowKeysStillAnswerWhereTheProgramWindowHasNone();
+    void aLabelsAccessKeyTakesTheFocusToItsBuddy();
+    void f10DropsDownTheMainWindowsFileMenuWhileNoProgramIsOpen();
+
+private:
+    ProgramWindow *open(Window window);
+
+    std::unique_ptr<FakePlatform> fake_;
+    QPointer<frmMDI> main_;
+};
+
+void KeyboardTest::initTestCase()
+{
+    // The kanji draw's pause is not what these tests are about.
+    frmJapaneseKanjiMain::setDrawPause(std::chrono::milliseconds::zero());
+}
+
+void KeyboardTest::init()
+{
+    fake_ = std::make_unique<FakePlatform>();
+    main_ = test::openMainWindow();
+    QVERIFY(main_);
+}
+
+void KeyboardTest::cleanup()
+{
+    delete frmNagScreen2::existing();
+    delete main_.data();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    fake_.reset();
+}
+
+// Opens a program window as a user does, and returns it active.
+ProgramWindow *KeyboardTest::open(Window window)
+{
+    switch (window) {
+    case Window::ZodiacInput:
+        return test::chooseProgram(main_, ProgramChoice::Zodiac);
+    case Window::ZodiacResult: {
+        auto *input = static_cast<frmJapaneseZodiacMain *>(test::chooseProgram(main_, ProgramChoice::Zodiac));
+        QTest::keyClicks(input->txtMaleName, QStringLiteral("Hana"));
+        QTest::mouseClick(input->cmdProceed, Qt::LeftButton);
+        return frmJapaneseZodiacDisplay::existing();
+    }
+    case Window::AstrologyInput:
+        return test::chooseProgram(main_, ProgramChoice::Astrology);
+    case Window::AstrologyResult: {
+        auto *input =
+            static_cast<frmJapaneseAstrologyMain *>(test::chooseProgram(main_, ProgramChoice::Astrology));
+        QTest::keyClicks(input->txtName, QStringLiteral("Hana"));
+        QTest::mouseClick(input->cmdProceed, Qt::LeftButton);
+        return frmJapaneseAstrologyDisplay::existing();
+    }
+    case Window::KanjiDraw:
+        return test::chooseProgram(main_, ProgramChoice::Kanji);
+    case Window::KanjiResult: {
+        auto *draw = static_cast<frmJapaneseKanjiMain *>(test::chooseProgram(main_, ProgramChoice::Kanji));
+        fake_->randomValues = {0.5};
+        QTest::mouseClick(draw->PicKanji, Qt::LeftButton);
+        const bool shown = QTest::qWaitFor([] {
+            return frmJapaneseKanjiDisplay::existing() && frmJapaneseKanjiDisplay::existing()->isVisible();
+        });
+        return shown ? frmJapaneseKanjiDisplay::existing() : nullptr;
+    }
+    }
+    return nullptr;
+}
+
+void KeyboardTest::accessKeysStayInTheActiveProgramWindow_data()
+{
+    QTest::addColumn<Window>("window");
+    QTest::addColumn<QKeySequence>("keys");
+    QTest::addColumn<Outcome>("outcome");
+
+    const struct {
+        const char *name;
+        Window window;
+        const char *exitKey;  // the access key of the window's own Exit button, if it has one
+    } windows[] = {
+        {"zodiac input", Window::ZodiacInput, nullptr},
+        {"zodiac result", Window::ZodiacResult, "Alt+X"},
+        {"astrology input", Window::AstrologyInput, "Alt+E"},
+        {"astrology result", Window::AstrologyResult, "Alt+E"},
+        {"kanji draw", Window::KanjiDraw, nullptr},
+        {"kanji result", Window::KanjiResult, "Alt+E"},
+    };
+    for (const auto &row : windows) {
+        auto add = [&](const char *keys, Outcome outcome) {
+            QTest::addRow("%s, %s", row.name, keys)
+                << row.window << QKeySequence(QString::fromLatin1(keys)) << outcome;
+        };
+        add("Alt+F", Outcome::OpensFileMenu);
+        add("Alt+H", Outcome::OpensHelpMenu);
+        add("Alt+F, X", Outcome::ClosesWindow);
+        add("F10", Outcome::OpensFileMenu);
+        QTest::addRow("%s, Alt", row.name)
+            << row.window << QKeySequence(QKeyCombination(Qt::AltModifier, Qt::Key_Alt))
+            << Outcome::EntersMenuBar;
+        if (row.exitKey)
+            add(row.exitKey, Outcome::ClosesWindow);
+    }
+}
+
+void KeyboardTest::accessKeysStayInTheActiveProgramWindow()
+{
+    QFETCH(Window, window);
+    QFETCH(QKeySequence, keys);
+    QFETCH(Outcome, outcome);
+
+    QPointer<ProgramWindow> program = open(window);
+    QVERIFY(program);
+    QVERIFY(program->isVisible());
+    QTRY_VERIFY(program->isAncestorOf(QApplication::focusWidget()));
+    QWidget *welcome = test::welcomePanel(main_);
+
+    if (outcome == Outcome::ClosesWindow) {
+        press(keys);
+        QTRY_VERIFY(!program || !program->isVisible());
+        QVERIFY(main_);
+        QVERIFY(main_->isVisible());
+        QVERIFY(welcome->isVisible());
+        QVERIFY(!frmNagScreen2::existing() || !frmNagScreen2::existing()->isVisible());
+        QVERIFY(fake_->openedUrls.isEmpty());
+        return;
+    }
+
+    if (outcome == Outcome::EntersMenuBar) {
+        QWidget *control = QApplication::focusWidget();
+        for (int round = 0; round < 3; ++round) {
+            press(keys);
+            QCOMPARE(QApplication::focusWidget(), program->menuBar());
+            QVERIFY(program->menuBar()->activeAction());
+            QCOMPARE(shownText(program->menuBar()->activeAction()->text()), QStringLiteral("File"));
+            QVERIFY(!main_->menuBar()->activeAction());
+            QTest::keyClick(program->menuBar(), Qt::Key_Escape);
+            QTRY_COMPARE(QApplication::focusWidget(), control);
+        }
+        QVERIFY(program->isVisible() && main_->isVisible());
+        return;
+    }
+
+    // A menu opens on each press, never the main window's: press, look, close it, again.
+    const QString title = outcome == Outcome::OpensFileMenu ? QStringLiteral("File") : QStringLiteral("Help");
+    for (int round = 0; round < 3; ++round) {
+        press(keys);
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        QVERIFY2(menu, qPrintable(QStringLiteral("no menu dropped down at press %1").arg(round + 1)));
+        QVERIFY2(program->menuBar()->actions().contains(menu->menuAction()),
+                 qPrintable(QStringLiteral("press %1 dropped down \"%2\" of %3")
+                                .arg(round + 1)
+                                .arg(shownText(menu->menuAction()->text()),
+                                     menu->parentWidget() ? menu->parentWidget()->objectName()
+                                                          : QString())));
+        QCOMPARE(shownText(menu->menuAction()->text()), title);
+        QVERIFY(menu->activeAction());  // the first item is ready for Return, as with the mouse's keys
+        QTest::keyClick(menu, Qt::Key_Escape);
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+        QVERIFY(program && program->isVisible());
+        QVERIFY(main_ && main_->isVisible());
+        QVERIFY(!welcome->isVisible());
+        // The keys go on into the program window.
+        if (QApplication::focusWidget() != program->menuBar())
+            QVERIFY(program->isAncestorOf(QApplication::focusWidget()));
+    }
+    QVERIFY(fake_->openedUrls.isEmpty());
+}
+
+void KeyboardTest::mainWindowKeysStillAnswerWhereTheProgramWindowHasNone()
+{
+    // The zodiac input has no Exit button: Alt+E is the main window's Exit.
+    QPointer<ProgramWindow> program = open(Window::ZodiacInput);
+    QVERIFY(program);
+    QTRY_VERIFY(program->isAncestorOf(QApplication::focusWidget()));
+    press(QKeySequence(QStringLiteral("Alt+E")));
+    QTRY_VERIFY(!main_ || !main_->isVisible());
+    QTRY_VERIFY(frmNagScreen2::existing() && frmNagScreen2::existing()->isVisible());
+}
+
+void KeyboardTest::aLabelsAccessKeyTakesTheFocusToItsBuddy()
+{
+    auto *window = new StandInWindow;
+    window->show();
+    window->box->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), window->box);
+    for (int round = 0; round < 2; ++round) {
+        window->box->setFocus();
+        press(QKeySequence(QStringLiteral("Alt+H")));
+        QVERIFY(!QApplication::activePopupWidget());  // not the main window's Help menu
+        QCOMPARE(QApplication::focusWidget(), window->topic);
+        QVERIFY(window->box->text().isEmpty() && window->topic->text().isEmpty());
+    }
+    window->close();
+}
+
+void KeyboardTest::f10DropsDownTheMainWindowsFileMenuWhileNoProgramIsOpen()
+{
+    QTRY_VERIFY(main_->isAncestorOf(QApplication::focusWidget()));
+    press(QKeySequence(Qt::Key_F10));
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    QCOMPARE(menu, main_->mnuFile);
+    QCOMPARE(menu->activeAction(), main_->mnuExit);
+    QTest::keyClick(menu, Qt::Key_Escape);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    QVERIFY(main_->isVisible());
+}
+
+QTEST_MAIN(KeyboardTest)
+#include "KeyboardTest.moc"
