@@ -32,6 +32,9 @@ ProgramWindow::ProgramWindow(const QString &formName, const QString &title, QSiz
     setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setOption(QMdiSubWindow::RubberBandMove, false);
+    // The frame is no Tab stop of its own: Tab goes from control to control.
+    // (A keyboard move or resize still gives it the focus while it lasts.)
+    setFocusPolicy(Qt::NoFocus);
     // Sees the keys of its controls before they do, for its access keys.
     qApp->installEventFilter(this);
 

@@ -350,6 +350,18 @@ bool frmMDI::answerWindowKey(QKeyEvent *key)
             key->accept();
         return true;
     }
+    // Ctrl+F6 moves between the program windows as Ctrl+Tab does (Qt knows
+    // only the latter), Ctrl+Shift+F6 back.
+    if (key->key() == Qt::Key_F6 && (modifiers & ~Qt::ShiftModifier) == Qt::ControlModifier
+        && mdiArea->isAncestorOf(QApplication::focusWidget())) {
+        if (!press)
+            key->accept();
+        else if (modifiers & Qt::ShiftModifier)
+            mdiArea->activatePreviousSubWindow();
+        else
+            mdiArea->activateNextSubWindow();
+        return true;
+    }
     return false;
 }
 

@@ -94,8 +94,8 @@ private:
     void lblCaption_MouseMove(int index);
     void picMain_MouseMove();
 
-    // The keys the main window answers for itself before any control: F10.
-    // True when the key was one of them.
+    // The keys the main window answers for itself before any control: F10,
+    // and Ctrl+F6 between program windows. True when the key was one of them.
     bool answerWindowKey(QKeyEvent *key);
 
     // Scrolls the client area so that a control of a program window is seen.

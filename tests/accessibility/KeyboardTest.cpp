@@ -1,7 +1,8 @@
 // The suite with the keyboard only. While a program window is active, its menu
 // bar, its buttons and its labels own their access keys, and the main window's
 // keys (its File menu holds the Exit that ends the run) never answer in their
-// place.
+// place. Tab reaches every control of a program window without stopping on its
+// frame, and Ctrl+Tab or Ctrl+F6 move between them.
 
 #include "FakePlatform.h"
 #include "Suite.h"
@@ -70,6 +71,56 @@ QString shownText(QString caption)
     return caption.remove(QLatin1Char('&'));
 }
 
+// The widgets that the focus visits, pressing `key` from the one that has
+// it until the focus comes back (at most `limit` presses).
+QList<QWidget *> focusCycle(Qt::Key key, int limit = 60)
+{
+    QList<QWidget *> visited;
+    QWidget *first = QApplication::focusWidget();
+    if (!first)
+        return visited;
+    visited << first;
+    for (int step = 0; step < limit; ++step) {
+        QTest::keyClick(QApplication::focusWidget(), key);
+        QWidget *now = QApplication::focusWidget();
+        if (now == first || !now)
+            break;
+        visited << now;
+    }
+    return visited;
+}
+
+QStringList names(const QList<QWidget *> &widgets)
+{
+    QStringList list;
+    for (const QWidget *widget : widgets)
+        list << (widget ? widget->objectName() : QStringLiteral("(none)"));
+    return list;
+}
+
+// Counts the times a widget itself receives the keyboard focus, however briefly.
+class FocusCount : public QObject {
+public:
+    explicit FocusCount(QWidget *watched) : watched_(watched) { watched->installEventFilter(this); }
+    ~FocusCount() override
+    {
+        if (watched_)
+            watched_->removeEventFilter(this);
+    }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *object, QEvent *event) override
+    {
+        if (object == watched_ && event->type() == QEvent::FocusIn)
+            ++count;
+        return false;
+    }
+
+private:
+    QPointer<QWidget> watched_;
+};
+
 // A second program window, for moving between windows.
 class StandInWindow : public ProgramWindow {
 public:
@@ -109,6 +160,10 @@ private slots:
     void mainWindowKeysStillAnswerWhereTheProgramWindowHasNone();
     void aLabelsAccessKeyTakesTheFocusToItsBuddy();
     void f10DropsDownTheMainWindowsFileMenuWhileNoProgramIsOpen();
+
+    void tabReachesEveryControlOfAProgramWindowAndNeverItsFrame_data();
+    void tabReachesEveryControlOfAProgramWindowAndNeverItsFrame();
+    void ctrlTabMovesBetweenProgramWindows();
 
 private:
     ProgramWindow *open(Window window);
@@ -311,6 +366,71 @@ void KeyboardTest::f10DropsDownTheMainWindowsFileMenuWhileNoProgramIsOpen()
     QTest::keyClick(menu, Qt::Key_Escape);
     QTRY_VERIFY(!QApplication::activePopupWidget());
     QVERIFY(main_->isVisible());
+}
+
+void KeyboardTest::tabReachesEveryControlOfAProgramWindowAndNeverItsFrame_data()
+{
+    QTest::addColumn<Window>("window");
+    QTest::addColumn<QString>("forumLink");
+
+    QTest::newRow("zodiac input") << Window::ZodiacInput << QStringLiteral("Label1");
+    QTest::newRow("zodiac result") << Window::ZodiacResult << QStringLiteral("Label1");
+    QTest::newRow("astrology input") << Window::AstrologyInput << QStringLiteral("Label61");
+    QTest::newRow("astrology result") << Window::AstrologyResult << QStringLiteral("Label61");
+    QTest::newRow("kanji draw") << Window::KanjiDraw << QStringLiteral("Label61");
+    QTest::newRow("kanji result") << Window::KanjiResult << QStringLiteral("Label61");
+}
+
+void KeyboardTest::tabReachesEveryControlOfAProgramWindowAndNeverItsFrame()
+{
+    QFETCH(Window, window);
+    QFETCH(QString, forumLink);
+
+    QPointer<ProgramWindow> program = open(window);
+    QVERIFY(program);
+    QTRY_VERIFY(program->isAncestorOf(QApplication::focusWidget()));
+    auto *link = program->findChild<QWidget *>(forumLink);
+    QVERIFY(link);
+    // The frame must not take the focus even on the way to a control: a
+    // screen reader announces every widget that gets it.
+    const FocusCount frameFocus(program);
+
+    for (Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
+        const QList<QWidget *> stops = focusCycle(key);
+        QCOMPARE(frameFocus.count, 0);
+        QVERIFY2(stops.contains(link), qPrintable(names(stops).join(QStringLiteral(", "))));
+        for (QWidget *stop : stops) {
+            QVERIFY2(stop != program, qPrintable(names(stops).join(QStringLiteral(", "))));
+            QVERIFY(program->isAncestorOf(stop));
+        }
+        QCOMPARE(QApplication::focusWidget(), stops.first());
+    }
+    // Nor when Tab comes from the main window's controls.
+    main_->cmdMdiExit->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(main_->cmdMdiExit, Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(frameFocus.count, 0);
+}
+
+void KeyboardTest::ctrlTabMovesBetweenProgramWindows()
+{
+    QPointer<ProgramWindow> zodiac = open(Window::ZodiacInput);
+    QVERIFY(zodiac);
+    auto *other = new StandInWindow;
+    other->show();
+    other->box->setFocus();
+    QMdiArea *area = test::programArea(main_);
+    QTRY_COMPARE(area->activeSubWindow(), other);
+
+    for (const QKeySequence &keys : {QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_F6)}) {
+        press(keys);
+        QTRY_COMPARE(area->activeSubWindow(), zodiac.data());
+        QTRY_VERIFY(zodiac->isAncestorOf(QApplication::focusWidget()));
+        press(keys);
+        QTRY_COMPARE(area->activeSubWindow(), other);
+        QTRY_COMPARE(QApplication::focusWidget(), other->box);
+    }
+    other->close();
 }
 
 QTEST_MAIN(KeyboardTest)
