@@ -236,9 +236,11 @@ bool ProgramWindow::eventFilter(QObject *watched, QEvent *event)
 
 void ProgramWindow::keyPressEvent(QKeyEvent *event)
 {
-    // Only keys that no control inside the window has used arrive here.
+    // Only keys that no control inside the window has used arrive here. The
+    // frame itself holds the focus only during a keyboard move or resize,
+    // and Return, Enter or Escape end just that.
     const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-    if (plain) {
+    if (plain && !hasFocus()) {
         switch (event->key()) {
         case Qt::Key_Return:
         case Qt::Key_Enter:

@@ -2,7 +2,8 @@
 // bar, its buttons and its labels own their access keys, and the main window's
 // keys (its File menu holds the Exit that ends the run) never answer in their
 // place. Tab reaches every control of a program window without stopping on its
-// frame, and Ctrl+Tab or Ctrl+F6 move between them.
+// frame, and Ctrl+Tab or Ctrl+F6 move between them. A keyboard move of a
+// program window ends with Return or Escape and does nothing more.
 
 #include "FakePlatform.h"
 #include "Suite.h"
@@ -69,6 +70,15 @@ void press(const QKeySequence &keys)
 QString shownText(QString caption)
 {
     return caption.remove(QLatin1Char('&'));
+}
+
+QAction *systemMenuItem(QMdiSubWindow *window, const QString &text)
+{
+    for (QAction *action : window->systemMenu()->actions()) {
+        if (shownText(action->text()) == text)
+            return action;
+    }
+    return nullptr;
 }
 
 // The widgets that the focus visits, pressing `key` from the one that has
@@ -164,6 +174,9 @@ private slots:
     void tabReachesEveryControlOfAProgramWindowAndNeverItsFrame_data();
     void tabReachesEveryControlOfAProgramWindowAndNeverItsFrame();
     void ctrlTabMovesBetweenProgramWindows();
+
+    void keyEndingAKeyboardMoveOnlyEndsIt_data();
+    void keyEndingAKeyboardMoveOnlyEndsIt();
 
 private:
     ProgramWindow *open(Window window);
@@ -431,6 +444,64 @@ void KeyboardTest::ctrlTabMovesBetweenProgramWindows()
         QTRY_COMPARE(QApplication::focusWidget(), other->box);
     }
     other->close();
+}
+
+void KeyboardTest::keyEndingAKeyboardMoveOnlyEndsIt_data()
+{
+    QTest::addColumn<Window>("window");
+    QTest::addColumn<int>("key");
+
+    // The zodiac input's default button asks for a name; the astrology
+    // result's cancel button goes Back.
+    QTest::newRow("zodiac input, Return") << Window::ZodiacInput << int(Qt::Key_Return);
+    QTest::newRow("zodiac input, Enter") << Window::ZodiacInput << int(Qt::Key_Enter);
+    QTest::newRow("astrology result, Escape")
+        << Window::AstrologyResult << int(Qt::Key_Escape);
+    QTest::newRow("astrology result, Return")
+        << Window::AstrologyResult << int(Qt::Key_Return);
+}
+
+void KeyboardTest::keyEndingAKeyboardMoveOnlyEndsIt()
+{
+    QFETCH(Window, window);
+    QFETCH(int, key);
+
+    QPointer<ProgramWindow> program = open(window);
+    QVERIFY(program);
+    QTRY_VERIFY(program->isAncestorOf(QApplication::focusWidget()));
+    QWidget *control = QApplication::focusWidget();
+    const int messagesBefore = int(fake_->messages.size());
+
+    // System menu → Move, as its access key chooses it.
+    program->showSystemMenu();
+    QTRY_VERIFY(QApplication::activePopupWidget() == program->systemMenu());
+    QAction *move = systemMenuItem(program, QStringLiteral("Move"));
+    QVERIFY(move && move->isEnabled());
+    QTest::keyClick(program->systemMenu(), Qt::Key_M);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+
+    const QPoint start = program->pos();
+    press(QKeySequence(Qt::Key_Right));
+    press(QKeySequence(Qt::Key_Down));
+    QVERIFY(program->pos() != start);
+    const QPoint moved = program->pos();
+
+    press(QKeySequence(key));
+    QCOMPARE(int(fake_->messages.size()), messagesBefore);
+    QVERIFY(program && program->isVisible());
+    QVERIFY(!test::welcomePanel(main_)->isVisible());
+    QCOMPARE(program->pos(), moved);
+
+    // The move has ended: the focus is back on the control it came from,
+    // and the same key now does its own work there.
+    QTRY_COMPARE(QApplication::focusWidget(), control);
+    press(QKeySequence(key));
+    if (window == Window::ZodiacInput) {
+        QCOMPARE(fake_->messageTexts(), QStringList{QStringLiteral("Please Enter your Name")});
+    } else {
+        QTRY_VERIFY(!program || !program->isVisible());  // Back, to the input window
+        QVERIFY(frmJapaneseAstrologyMain::existing() && frmJapaneseAstrologyMain::existing()->isVisible());
+    }
 }
 
 QTEST_MAIN(KeyboardTest)
