@@ -152,6 +152,10 @@ frmMDI::frmMDI()
                QStringLiteral("mnuSep2"), QStringLiteral("mkmoney"), {lblKumoyaBanner, Picture6},
                {Label7}});
     MDIForm_Load();
+    orderTabStops();
+    // The run starts on the first program, not on a link that opens a web page.
+    if (QPushButton *first = firstProgramButton())
+        first->setFocus();
 }
 
 frmMDI::~frmMDI()
@@ -207,12 +211,8 @@ void frmMDI::buildButtonBand()
     const int slotCount = static_cast<int>(programs().size());
     picButtonContainer->setGeometry(0, 0, twips(slotCount * kButtonSlotTwips + 15), twips(800));
 
-    QList<QWidget *> leftToRight;
-    for (int slot = 0; slot < slotCount; ++slot) {
+    for (int slot = 0; slot < slotCount; ++slot)
         addProgramButton(programs()[slot], slot);
-        leftToRight.append(cmdSelectOption[programs()[slot].choice]);
-    }
-    setTabChain(leftToRight);
 }
 
 void frmMDI::addProgramButton(const Program &program, int slot)
@@ -302,6 +302,27 @@ void frmMDI::buildMenus()
     menuBar()->setObjectName(QStringLiteral("frmMDI_menuBar"));
     mnuFile = modHelp::AddFileMenu(menuBar());
     mnuExit = modHelp::AddExitItem(mnuFile, this);
+}
+
+void frmMDI::orderTabStops()
+{
+    QList<QWidget *> order{lblKumoyaBanner};
+    for (const Program &program : programs())
+        order.append(cmdSelectOption[program.choice]);
+    QList<QWidget *> links;
+    for (int index = kWelcomeTexts; index < lblCaption.size(); ++index) {
+        if (lblCaption[index])
+            links.append(lblCaption[index]);
+    }
+    std::stable_sort(links.begin(), links.end(),
+                     [](const QWidget *a, const QWidget *b) { return a->y() < b->y(); });
+    order << links << Label7 << cmdMdiExit;
+    setTabChain(order);
+}
+
+QPushButton *frmMDI::firstProgramButton() const
+{
+    return programs().isEmpty() ? nullptr : cmdSelectOption[programs().first().choice];
 }
 
 void frmMDI::MDIForm_Load()

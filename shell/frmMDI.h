@@ -86,6 +86,11 @@ private:
     void buildWelcomePanel();
     void buildBottomBand();
     void buildMenus();
+    // Tab follows the screen: the banner link, the program buttons left to
+    // right, the welcome links top to bottom, the bottom link, Exit.
+    void orderTabStops();
+    // The leftmost program button.
+    QPushButton *firstProgramButton() const;
 
     void MDIForm_Load();
     void MDIForm_Unload();

@@ -3,7 +3,8 @@
 // keys (its File menu holds the Exit that ends the run) never answer in their
 // place. Tab reaches every control of a program window without stopping on its
 // frame, and Ctrl+Tab or Ctrl+F6 move between them. A keyboard move of a
-// program window ends with Return or Escape and does nothing more.
+// program window ends with Return or Escape and does nothing more. The main
+// window starts on its first program button and Tab follows the screen.
 
 #include "FakePlatform.h"
 #include "Suite.h"
@@ -177,6 +178,9 @@ private slots:
 
     void keyEndingAKeyboardMoveOnlyEndsIt_data();
     void keyEndingAKeyboardMoveOnlyEndsIt();
+
+    void mainWindowStartsOnTheFirstProgramButton();
+    void tabOnTheMainWindowFollowsTheScreen();
 
 private:
     ProgramWindow *open(Window window);
@@ -502,6 +506,36 @@ void KeyboardTest::keyEndingAKeyboardMoveOnlyEndsIt()
         QTRY_VERIFY(!program || !program->isVisible());  // Back, to the input window
         QVERIFY(frmJapaneseAstrologyMain::existing() && frmJapaneseAstrologyMain::existing()->isVisible());
     }
+}
+
+void KeyboardTest::mainWindowStartsOnTheFirstProgramButton()
+{
+    QPushButton *first = main_->cmdSelectOption[RegisteredPrograms().first().choice];
+    QCOMPARE(first->text(), QStringLiteral("Japanese Zodiac"));
+    QTRY_COMPARE(QApplication::focusWidget(), first);
+}
+
+void KeyboardTest::tabOnTheMainWindowFollowsTheScreen()
+{
+    const QList<QWidget *> screenOrder{
+        main_->lblKumoyaBanner,
+        main_->cmdSelectOption[ProgramChoice::Zodiac],
+        main_->cmdSelectOption[ProgramChoice::Astrology],
+        main_->cmdSelectOption[ProgramChoice::Kanji],
+        main_->lblCaption[3 + ProgramChoice::Zodiac],
+        main_->lblCaption[3 + ProgramChoice::Astrology],
+        main_->lblCaption[3 + ProgramChoice::Kanji],
+        main_->Label7,
+        main_->cmdMdiExit,
+    };
+    main_->lblKumoyaBanner->setFocus(Qt::OtherFocusReason);
+    QCOMPARE(names(focusCycle(Qt::Key_Tab)), names(screenOrder));
+
+    QList<QWidget *> backwards{main_->lblKumoyaBanner};
+    for (qsizetype index = screenOrder.size() - 1; index > 0; --index)
+        backwards << screenOrder[index];
+    main_->lblKumoyaBanner->setFocus(Qt::OtherFocusReason);
+    QCOMPARE(names(focusCycle(Qt::Key_Backtab)), names(backwards));
 }
 
 QTEST_MAIN(KeyboardTest)
