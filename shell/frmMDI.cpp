@@ -325,6 +325,13 @@ QPushButton *frmMDI::firstProgramButton() const
     return programs().isEmpty() ? nullptr : cmdSelectOption[programs().first().choice];
 }
 
+QPushButton *frmMDI::programButtonToReturnTo() const
+{
+    if (lastChoice_ >= 0 && lastChoice_ < cmdSelectOption.size() && cmdSelectOption[lastChoice_])
+        return cmdSelectOption[lastChoice_];
+    return firstProgramButton();
+}
+
 void frmMDI::MDIForm_Load()
 {
     layOutFor(screenWidth());
@@ -472,6 +479,7 @@ void frmMDI::ShowProgramWindow(int choice)
     const Program *program = programOf(choice);
     if (!program || !program->openInputWindow)
         return;  // a program that is not part of this build opens nothing
+    lastChoice_ = choice;
     picMain->hide();
     ProgramWindow *input = program->openInputWindow();
     if (!input)
@@ -490,6 +498,11 @@ void frmMDI::adoptProgramWindow(ProgramWindow *window)
 void frmMDI::setWelcomeVisible(bool visible)
 {
     picMain->setVisible(visible);
+    // The program's windows have closed: the keys go on from its button.
+    if (visible) {
+        if (QPushButton *button = programButtonToReturnTo())
+            button->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 int frmMDI::programAreaTop() const

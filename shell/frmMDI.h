@@ -91,6 +91,8 @@ private:
     void orderTabStops();
     // The leftmost program button.
     QPushButton *firstProgramButton() const;
+    // The button of the program last opened, or the first program button.
+    QPushButton *programButtonToReturnTo() const;
 
     void MDIForm_Load();
     void MDIForm_Unload();
@@ -111,4 +113,5 @@ private:
 
     sorabana::WelcomePanel *picMain;
     QMdiArea *mdiArea;
+    int lastChoice_ = -1;  // the program last opened
 };

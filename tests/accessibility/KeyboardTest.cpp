@@ -4,7 +4,8 @@
 // place. Tab reaches every control of a program window without stopping on its
 // frame, and Ctrl+Tab or Ctrl+F6 move between them. A keyboard move of a
 // program window ends with Return or Escape and does nothing more. The main
-// window starts on its first program button and Tab follows the screen.
+// window starts on its first program button and Tab follows the screen. When a
+// program window closes, the focus returns to the program's button.
 
 #include "FakePlatform.h"
 #include "Suite.h"
@@ -181,6 +182,9 @@ private slots:
 
     void mainWindowStartsOnTheFirstProgramButton();
     void tabOnTheMainWindowFollowsTheScreen();
+
+    void focusReturnsToTheProgramButtonWhenItsWindowCloses_data();
+    void focusReturnsToTheProgramButtonWhenItsWindowCloses();
 
 private:
     ProgramWindow *open(Window window);
@@ -536,6 +540,43 @@ void KeyboardTest::tabOnTheMainWindowFollowsTheScreen()
         backwards << screenOrder[index];
     main_->lblKumoyaBanner->setFocus(Qt::OtherFocusReason);
     QCOMPARE(names(focusCycle(Qt::Key_Backtab)), names(backwards));
+}
+
+void KeyboardTest::focusReturnsToTheProgramButtonWhenItsWindowCloses_data()
+{
+    QTest::addColumn<Window>("window");
+    QTest::addColumn<QKeySequence>("closeKeys");
+    QTest::addColumn<int>("program");
+
+    QTest::newRow("zodiac input, File, Exit")
+        << Window::ZodiacInput << QKeySequence(QStringLiteral("Alt+F, X")) << int(ProgramChoice::Zodiac);
+    QTest::newRow("zodiac result, Exit")
+        << Window::ZodiacResult << QKeySequence(QStringLiteral("Alt+X")) << int(ProgramChoice::Zodiac);
+    QTest::newRow("astrology input, Exit")
+        << Window::AstrologyInput << QKeySequence(QStringLiteral("Alt+E")) << int(ProgramChoice::Astrology);
+    QTest::newRow("astrology result, File, Exit")
+        << Window::AstrologyResult << QKeySequence(QStringLiteral("Alt+F, X"))
+        << int(ProgramChoice::Astrology);
+    QTest::newRow("kanji draw, File, Exit")
+        << Window::KanjiDraw << QKeySequence(QStringLiteral("Alt+F, X")) << int(ProgramChoice::Kanji);
+    QTest::newRow("kanji result, Exit")
+        << Window::KanjiResult << QKeySequence(QStringLiteral("Alt+E")) << int(ProgramChoice::Kanji);
+}
+
+void KeyboardTest::focusReturnsToTheProgramButtonWhenItsWindowCloses()
+{
+    QFETCH(Window, window);
+    QFETCH(QKeySequence, closeKeys);
+    QFETCH(int, program);
+
+    QPointer<ProgramWindow> opened = open(window);
+    QVERIFY(opened);
+    QTRY_VERIFY(opened->isAncestorOf(QApplication::focusWidget()));
+    press(closeKeys);
+    QTRY_VERIFY(!opened || !opened->isVisible());
+    QVERIFY(test::welcomePanel(main_)->isVisible());
+    QTRY_COMPARE(QApplication::focusWidget(), main_->cmdSelectOption[program]);
+    QVERIFY(QApplication::activeWindow() == main_);
 }
 
 QTEST_MAIN(KeyboardTest)
