@@ -187,7 +187,10 @@ private slots:
     void focusReturnsToTheProgramButtonWhenItsWindowCloses();
 
 private:
+    // Opens a program window as a user does; null unless it shows with the focus.
     ProgramWindow *open(Window window);
+    // The window as a user reaches it, shown.
+    ProgramWindow *reach(Window window);
 
     std::unique_ptr<FakePlatform> fake_;
     QPointer<frmMDI> main_;
@@ -214,8 +217,16 @@ void KeyboardTest::cleanup()
     fake_.reset();
 }
 
-// Opens a program window as a user does, and returns it active.
 ProgramWindow *KeyboardTest::open(Window window)
+{
+    QPointer<ProgramWindow> program = reach(window);
+    const bool focused = program && QTest::qWaitFor([&program] {
+        return program && program->isAncestorOf(QApplication::focusWidget());
+    });
+    return focused ? program.data() : nullptr;
+}
+
+ProgramWindow *KeyboardTest::reach(Window window)
 {
     switch (window) {
     case Window::ZodiacInput:
@@ -293,8 +304,6 @@ void KeyboardTest::accessKeysStayInTheActiveProgramWindow()
 
     QPointer<ProgramWindow> program = open(window);
     QVERIFY(program);
-    QVERIFY(program->isVisible());
-    QTRY_VERIFY(program->isAncestorOf(QApplication::focusWidget()));
     QWidget *welcome = test::welcomePanel(main_);
 
     if (outcome == Outcome::ClosesWindow) {
@@ -354,7 +363,6 @@ void KeyboardTest::mainWindowKeysStillAnswerWhereTheProgramWindowHasNone()
     // The zodiac input has no Exit button: Alt+E is the main window's Exit.
     QPointer<ProgramWindow> program = open(Window::ZodiacInput);
     QVERIFY(program);
-    QTRY_VERIFY(program->isAncestorOf(QApplication::focusWidget()));
     press(QKeySequence(QStringLiteral("Alt+E")));
     QTRY_VERIFY(!main_ || !main_->isVisible());
     QTRY_VERIFY(frmNagScreen2::existing() && frmNagScreen2::existing()->isVisible());
@@ -409,7 +417,6 @@ void KeyboardTest::tabReachesEveryControlOfAProgramWindowAndNeverItsFrame()
 
     QPointer<ProgramWindow> program = open(window);
     QVERIFY(program);
-    QTRY_VERIFY(program->isAncestorOf(QApplication::focusWidget()));
     auto *link = program->findChild<QWidget *>(forumLink);
     QVERIFY(link);
     // The frame must not take the focus even on the way to a control: a
@@ -476,7 +483,6 @@ void KeyboardTest::keyEndingAKeyboardMoveOnlyEndsIt()
 
     QPointer<ProgramWindow> program = open(window);
     QVERIFY(program);
-    QTRY_VERIFY(program->isAncestorOf(QApplication::focusWidget()));
     QWidget *control = QApplication::focusWidget();
     const int messagesBefore = int(fake_->messages.size());
 
@@ -571,7 +577,6 @@ void KeyboardTest::focusReturnsToTheProgramButtonWhenItsWindowCloses()
 
     QPointer<ProgramWindow> opened = open(window);
     QVERIFY(opened);
-    QTRY_VERIFY(opened->isAncestorOf(QApplication::focusWidget()));
     press(closeKeys);
     QTRY_VERIFY(!opened || !opened->isVisible());
     QVERIFY(test::welcomePanel(main_)->isVisible());
