@@ -499,10 +499,20 @@ void frmMDI::setWelcomeVisible(bool visible)
 {
     picMain->setVisible(visible);
     // The program's windows have closed: the keys go on from its button.
-    if (visible) {
+    // (A window handing over to another stays with the keys.)
+    if (visible && !programWindowShown()) {
         if (QPushButton *button = programButtonToReturnTo())
             button->setFocus(Qt::OtherFocusReason);
     }
+}
+
+bool frmMDI::programWindowShown() const
+{
+    const QList<QMdiSubWindow *> windows = mdiArea->subWindowList();
+    return std::any_of(windows.begin(), windows.end(), [](QMdiSubWindow *window) {
+        auto *program = qobject_cast<ProgramWindow *>(window);
+        return window->isVisible() && !(program && program->isUnloaded());
+    });
 }
 
 int frmMDI::programAreaTop() const

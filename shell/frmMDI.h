@@ -93,6 +93,8 @@ private:
     QPushButton *firstProgramButton() const;
     // The button of the program last opened, or the first program button.
     QPushButton *programButtonToReturnTo() const;
+    // True while a program window that is not closing is seen.
+    bool programWindowShown() const;
 
     void MDIForm_Load();
     void MDIForm_Unload();

@@ -185,6 +185,8 @@ private slots:
 
     void focusReturnsToTheProgramButtonWhenItsWindowCloses_data();
     void focusReturnsToTheProgramButtonWhenItsWindowCloses();
+    void backFromAResultKeepsTheFocusInTheProgram_data();
+    void backFromAResultKeepsTheFocusInTheProgram();
 
 private:
     // Opens a program window as a user does; null unless it shows with the focus.
@@ -582,6 +584,34 @@ void KeyboardTest::focusReturnsToTheProgramButtonWhenItsWindowCloses()
     QVERIFY(test::welcomePanel(main_)->isVisible());
     QTRY_COMPARE(QApplication::focusWidget(), main_->cmdSelectOption[program]);
     QVERIFY(QApplication::activeWindow() == main_);
+}
+
+void KeyboardTest::backFromAResultKeepsTheFocusInTheProgram_data()
+{
+    QTest::addColumn<Window>("window");
+    QTest::addColumn<int>("program");
+
+    QTest::newRow("zodiac") << Window::ZodiacResult << int(ProgramChoice::Zodiac);
+    QTest::newRow("astrology") << Window::AstrologyResult << int(ProgramChoice::Astrology);
+    QTest::newRow("kanji") << Window::KanjiResult << int(ProgramChoice::Kanji);
+}
+
+void KeyboardTest::backFromAResultKeepsTheFocusInTheProgram()
+{
+    QFETCH(Window, window);
+    QFETCH(int, program);
+
+    QPointer<ProgramWindow> result = open(window);
+    QVERIFY(result);
+    // A screen reader would announce the program button if the focus passed it on the way.
+    const FocusCount buttonFocus(main_->cmdSelectOption[program]);
+    press(QKeySequence(QStringLiteral("Alt+B")));
+    QTRY_VERIFY(!result || !result->isVisible());
+    const QStringList shown = test::visibleProgramWindows(main_);
+    QCOMPARE(shown.size(), 1);
+    auto *input = test::programArea(main_)->findChild<ProgramWindow *>(shown.first());
+    QTRY_VERIFY(input->isAncestorOf(QApplication::focusWidget()));
+    QCOMPARE(buttonFocus.count, 0);
 }
 
 QTEST_MAIN(KeyboardTest)
