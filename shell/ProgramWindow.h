@@ -8,6 +8,8 @@
 #include <QPointer>
 #include <QPushButton>
 
+class QAction;
+class QKeyEvent;
 class QMenuBar;
 
 namespace sorabana {
@@ -62,8 +64,17 @@ protected:
 
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // While the window has the keyboard focus it owns its access keys: the
+    // "&" letters of its menu bar's titles, its buttons and its labels'
+    // buddies (Alt+letter), and F10 and Alt alone for its menu bar. The main
+    // window's own keys answer only those the window does not use.
+    bool usesKey(const QKeyEvent &key) const;
+    // Carries out one of the window's own keys.
+    void pressOwnKey(const QKeyEvent &key);
+
     QPointer<QPushButton> defaultButton_;
     QPointer<QPushButton> cancelButton_;
     QWidget *content_;
@@ -72,6 +83,11 @@ private:
     OnClose onClose_;
     bool unloaded_ = false;
 };
+
+// Drops down `title`'s menu of `bar` (by default its first) with its first
+// item ready, as the menu's access key does; a title without a menu is
+// triggered.
+void dropDownMenu(QMenuBar *bar, QAction *title = nullptr);
 
 // A form's default instance, created when first touched and forgotten when
 // the form closes (and deletes itself).

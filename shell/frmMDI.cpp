@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMenuBar>
@@ -151,6 +152,10 @@ frmMDI::frmMDI()
                QStringLiteral("mnuSep2"), QStringLiteral("mkmoney"), {lblKumoyaBanner, Picture6},
                {Label7}});
     MDIForm_Load();
+    orderTabStops();
+    // The run starts on the first program, not on a link that opens a web page.
+    if (QPushButton *first = firstProgramButton())
+        first->setFocus();
 }
 
 frmMDI::~frmMDI()
@@ -206,12 +211,8 @@ void frmMDI::buildButtonBand()
     const int slotCount = static_cast<int>(programs().size());
     picButtonContainer->setGeometry(0, 0, twips(slotCount * kButtonSlotTwips + 15), twips(800));
 
-    QList<QWidget *> leftToRight;
-    for (int slot = 0; slot < slotCount; ++slot) {
+    for (int slot = 0; slot < slotCount; ++slot)
         addProgramButton(programs()[slot], slot);
-        leftToRight.append(cmdSelectOption[programs()[slot].choice]);
-    }
-    setTabChain(leftToRight);
 }
 
 void frmMDI::addProgramButton(const Program &program, int slot)
@@ -303,6 +304,34 @@ void frmMDI::buildMenus()
     mnuExit = modHelp::AddExitItem(mnuFile, this);
 }
 
+void frmMDI::orderTabStops()
+{
+    QList<QWidget *> order{lblKumoyaBanner};
+    for (const Program &program : programs())
+        order.append(cmdSelectOption[program.choice]);
+    QList<QWidget *> links;
+    for (int index = kWelcomeTexts; index < lblCaption.size(); ++index) {
+        if (lblCaption[index])
+            links.append(lblCaption[index]);
+    }
+    std::stable_sort(links.begin(), links.end(),
+                     [](const QWidget *a, const QWidget *b) { return a->y() < b->y(); });
+    order << links << Label7 << cmdMdiExit;
+    setTabChain(order);
+}
+
+QPushButton *frmMDI::firstProgramButton() const
+{
+    return programs().isEmpty() ? nullptr : cmdSelectOption[programs().first().choice];
+}
+
+QPushButton *frmMDI::programButtonToReturnTo() const
+{
+    if (lastChoice_ >= 0 && lastChoice_ < cmdSelectOption.size() && cmdSelectOption[lastChoice_])
+        return cmdSelectOption[lastChoice_];
+    return firstProgramButton();
+}
+
 void frmMDI::MDIForm_Load()
 {
     layOutFor(screenWidth());
@@ -322,6 +351,10 @@ void frmMDI::layOutFor(int screenWidthPixels)
 
 bool frmMDI::eventFilter(QObject *watched, QEvent *event)
 {
+    if ((event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress)
+        && watched == QApplication::focusWidget() && isAncestorOf(QApplication::focusWidget())
+        && answerWindowKey(static_cast<QKeyEvent *>(event)))
+        return true;
     if (event->type() == QEvent::FocusIn && watched->isWidgetType()) {
         // Only where the keyboard moved the focus; a window opening keeps its top in view.
         const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
@@ -330,6 +363,34 @@ bool frmMDI::eventFilter(QObject *watched, QEvent *event)
             scrollToShow(static_cast<QWidget *>(watched));
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+bool frmMDI::answerWindowKey(QKeyEvent *key)
+{
+    const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+    const bool press = key->type() == QEvent::KeyPress;
+    // F10 drops down the main window's first menu; a program window with a
+    // menu bar takes F10 for its own first (ProgramWindow).
+    if (key->key() == Qt::Key_F10 && modifiers == Qt::NoModifier) {
+        if (press)
+            dropDownMenu(menuBar());
+        else
+            key->accept();
+        return true;
+    }
+    // Ctrl+F6 moves between the program windows as Ctrl+Tab does (Qt knows
+    // only the latter), Ctrl+Shift+F6 back.
+    if (key->key() == Qt::Key_F6 && (modifiers & ~Qt::ShiftModifier) == Qt::ControlModifier
+        && mdiArea->isAncestorOf(QApplication::focusWidget())) {
+        if (!press)
+            key->accept();
+        else if (modifiers & Qt::ShiftModifier)
+            mdiArea->activatePreviousSubWindow();
+        else
+            mdiArea->activateNextSubWindow();
+        return true;
+    }
+    return false;
 }
 
 void frmMDI::scrollToShow(QWidget *control)
@@ -418,6 +479,7 @@ void frmMDI::ShowProgramWindow(int choice)
     const Program *program = programOf(choice);
     if (!program || !program->openInputWindow)
         return;  // a program that is not part of this build opens nothing
+    lastChoice_ = choice;
     picMain->hide();
     ProgramWindow *input = program->openInputWindow();
     if (!input)
@@ -436,6 +498,21 @@ void frmMDI::adoptProgramWindow(ProgramWindow *window)
 void frmMDI::setWelcomeVisible(bool visible)
 {
     picMain->setVisible(visible);
+    // The program's windows have closed: the keys go on from its button.
+    // (A window handing over to another stays with the keys.)
+    if (visible && !programWindowShown()) {
+        if (QPushButton *button = programButtonToReturnTo())
+            button->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+bool frmMDI::programWindowShown() const
+{
+    const QList<QMdiSubWindow *> windows = mdiArea->subWindowList();
+    return std::any_of(windows.begin(), windows.end(), [](QMdiSubWindow *window) {
+        auto *program = qobject_cast<ProgramWindow *>(window);
+        return window->isVisible() && !(program && program->isUnloaded());
+    });
 }
 
 int frmMDI::programAreaTop() const

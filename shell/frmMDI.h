@@ -9,6 +9,7 @@
 
 class QAction;
 class QFrame;
+class QKeyEvent;
 class QLabel;
 class QMdiArea;
 class QMenu;
@@ -85,6 +86,15 @@ private:
     void buildWelcomePanel();
     void buildBottomBand();
     void buildMenus();
+    // Tab follows the screen: the banner link, the program buttons left to
+    // right, the welcome links top to bottom, the bottom link, Exit.
+    void orderTabStops();
+    // The leftmost program button.
+    QPushButton *firstProgramButton() const;
+    // The button of the program last opened, or the first program button.
+    QPushButton *programButtonToReturnTo() const;
+    // True while a program window that is not closing is seen.
+    bool programWindowShown() const;
 
     void MDIForm_Load();
     void MDIForm_Unload();
@@ -92,6 +102,10 @@ private:
     void lblCaption_Click(int index);
     void lblCaption_MouseMove(int index);
     void picMain_MouseMove();
+
+    // The keys the main window answers for itself before any control: F10,
+    // and Ctrl+F6 between program windows. True when the key was one of them.
+    bool answerWindowKey(QKeyEvent *key);
 
     // Scrolls the client area so that a control of a program window is seen.
     void scrollToShow(QWidget *control);
@@ -101,4 +115,5 @@ private:
 
     sorabana::WelcomePanel *picMain;
     QMdiArea *mdiArea;
+    int lastChoice_ = -1;  // the program last opened
 };
