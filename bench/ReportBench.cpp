@@ -1,12 +1,16 @@
-// Building the zodiac report for a very long name: the time from the press of
-// Print on the result window until the report window has been built, and
-// until it stands painted on the screen, and from its close box until the
-// result window is back, for names of the same length with
-// and without web addresses in them. Every row should take about as long as
-// the one without a link: link detection is linear in the text's length.
+// Building the zodiac report for a very long name, for names of the same
+// length with and without web addresses in them. Columns, in milliseconds:
+// from the press of Print on the result window until the report window has
+// been built (wall time, then the processor time the program spent, which a
+// busy machine disturbs less), until it stands painted on the screen, and
+// from its close box until the result window is back. The time should grow
+// with the name's length, never with its square.
 // Usage: sorabana_report_bench [--runs N] [--case NAME] [characters ...]
 //   characters defaults to 100000 1000000; --runs (default 3) gives the
-//   median of N reports; --case runs only the named kind of name (repeatable).
+//   median of N reports (the first report of a run, which takes its memory
+//   fresh from the system, is the slowest); --case runs only the named kind
+//   of name (repeatable): plain, words, brackets, nested, stops, many,
+//   prefixes, schemes.
 // Runs offscreen unless QT_QPA_PLATFORM says otherwise.
 
 #include "Look.h"
@@ -26,6 +30,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <functional>
 #include <vector>
 
@@ -47,6 +52,7 @@ const std::vector<NameKind> &nameKinds()
 {
     static const std::vector<NameKind> kinds{
         {"plain", "no link", [](qsizetype n) { return QString(n, QLatin1Char('a')); }},
+        {"words", "short words, no link", [](qsizetype n) { return repeatedTo(QStringLiteral("abcdefg "), n); }},
         {"brackets", "www.a then closing brackets )",
          [](qsizetype n) { return QStringLiteral("www.a") + QString(n - 5, QLatin1Char(')')); }},
         {"nested", "www.a then (((...)))",
@@ -60,7 +66,7 @@ const std::vector<NameKind> &nameKinds()
         {"many", "www.a.b, many short links", [](qsizetype n) { return repeatedTo(QStringLiteral("www.a.b "), n); }},
         {"prefixes", "www.www.www... one long link",
          [](qsizetype n) { return repeatedTo(QStringLiteral("www."), n); }},
-        {"schemes", "http:http:http... no link", [](qsizetype n) { return repeatedTo(QStringLiteral("http:"), n); }},
+        {"schemes", "http:http:http... one long link", [](qsizetype n) { return repeatedTo(QStringLiteral("http:"), n); }},
     };
     return kinds;
 }
@@ -80,8 +86,16 @@ void require(bool condition, const char *what)
     }
 }
 
+double cpuMilliseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
 struct Timing {
     double built;  // ms from the press of Print until the report window is built
+    double builtCpu; // of which the program spent on the processor
     double shown;  // ms until it is painted
     double closed; // ms from the close box until the result window is back
 };
@@ -98,11 +112,17 @@ Timing timedReport(frmMDI *main, const QString &name)
     settle();
     frmJapaneseZodiacDisplay *display = frmJapaneseZodiacDisplay::existing();
     require(display && display->isVisible(), "the zodiac reading did not show");
+    // The result window painted whole, so that none of its painting (its
+    // frame's caption holds the name) falls into the report's time.
+    display->repaint();
+    settle();
 
     QElapsedTimer timer;
     timer.start();
+    const double cpuStart = cpuMilliseconds();
     QTest::mouseClick(display->cmdPrint, Qt::LeftButton);
     const double built = double(timer.nsecsElapsed()) / 1e6;
+    const double builtCpu = cpuMilliseconds() - cpuStart;
     auto *report = qobject_cast<frmJapaneseZodiacSave *>(QApplication::activeModalWidget());
     require(report && report->isVisible(), "the report did not open");
     settle();
@@ -116,7 +136,7 @@ Timing timedReport(frmMDI *main, const QString &name)
     require(display->isVisible(), "closing the report did not bring the result window back");
     input->mnuExit->trigger();
     settle();
-    return {built, shown, closed};
+    return {built, builtCpu, shown, closed};
 }
 
 double median(std::vector<double> values)
@@ -160,22 +180,23 @@ int main(int argc, char *argv[])
     main->showMaximized();
     settle();
 
-    std::printf("%10s  %-32s %12s %12s %12s   (median of %d)\n", "characters", "name", "built ms",
-                "shown ms", "closed ms", runs);
+    std::printf("%10s  %-32s %10s %10s %10s %10s   (median of %d; ms)\n", "characters", "name", "built",
+                "built CPU", "shown", "closed", runs);
     for (const qsizetype size : sizes) {
         for (const NameKind &kind : nameKinds()) {
             if (!chosen.isEmpty() && !chosen.contains(QLatin1String(kind.key)))
                 continue;
             const QString name = kind.make(size);
-            std::vector<double> built, shown, closed;
+            std::vector<double> built, builtCpu, shown, closed;
             for (int run = 0; run < runs; ++run) {
                 const Timing timing = timedReport(main, name);
                 built.push_back(timing.built);
+                builtCpu.push_back(timing.builtCpu);
                 shown.push_back(timing.shown);
                 closed.push_back(timing.closed);
             }
-            std::printf("%10lld  %-32s %12.1f %12.1f %12.1f\n", static_cast<long long>(size),
-                        kind.description, median(built), median(shown), median(closed));
+            std::printf("%10lld  %-32s %10.1f %10.1f %10.1f %10.1f\n", static_cast<long long>(size),
+                        kind.description, median(built), median(builtCpu), median(shown), median(closed));
             std::fflush(stdout);
         }
     }
