@@ -476,6 +476,15 @@ QList<QTextCharFormat> formatsIn(const QTextDocument *document)
     return formats;
 }
 
+// The links FindLinks sees in `line`, each as the range of its characters.
+QStringList linkRanges(const QString &line)
+{
+    QStringList ranges;
+    for (const modRTB::LinkSpan &span : modRTB::FindLinks(line))
+        ranges << QStringLiteral("%1..%2").arg(span.start).arg(span.start + span.length);
+    return ranges;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Obstacle)
@@ -513,6 +522,10 @@ private slots:
     void typedWebAddressBecomesALink();
     void linkDetection_data();
     void linkDetection();
+    void linkEndsBeforeTheBracketsAroundIt_data();
+    void linkEndsBeforeTheBracketsAroundIt();
+    void addressBeforeALongRunOfClosingBrackets();
+    void everyLinkOfALongTextIsMarkedAndCleared();
     void detectionIsOnOnlyWhileStarted();
 
 private:
@@ -1085,6 +1098,74 @@ void ZodiacReportTest::linkDetection()
         QCOMPARE(fake_->openedAddresses(), QStringList{firstOpens});
     }
     modRTB::StopLinkDetection();
+}
+
+void ZodiacReportTest::linkEndsBeforeTheBracketsAroundIt_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QStringList>("links");  // the ranges of their characters
+    const qsizetype run = 1'000'000;
+    QTest::newRow("in brackets, closing a sentence") << "(see www.a.org)." << QStringList{"5..14"};
+    QTest::newRow("its own brackets") << "(www.a.org/x_(y)))" << QStringList{"1..16"};
+    QTest::newRow("long run of closing brackets")
+        << QStringLiteral("www.a") + QString(run, u')') << QStringList{"0..5"};
+    QTest::newRow("long run of every kind")
+        << QStringLiteral("see http://a.jp/") + QStringLiteral(")]}").repeated(run / 3)
+        << QStringList{"4..16"};
+    QTest::newRow("long runs the address opened")
+        << QStringLiteral("www.a/") + QString(run, u'(') + QString(2 * run, u')')
+        << QStringList{QStringLiteral("0..%1").arg(6 + 2 * run)};
+    QTest::newRow("brackets and full stops") << QStringLiteral("www.a") + QStringLiteral(").").repeated(run / 2)
+                                             << QStringList{"0..5"};
+    QTest::newRow("only brackets after the prefix")
+        << QStringLiteral("www.") + QString(run, u')') << QStringList{};
+}
+
+void ZodiacReportTest::linkEndsBeforeTheBracketsAroundIt()
+{
+    QFETCH(QString, line);
+    QFETCH(QStringList, links);
+    QCOMPARE(linkRanges(line), links);
+}
+
+// A pasted address followed by a million closing brackets: the report
+// opens with the address alone as its link, the brackets after it.
+void ZodiacReportTest::addressBeforeALongRunOfClosingBrackets()
+{
+    const QString name = QStringLiteral("www.a") + QString(1'000'000, u')');
+    frmJapaneseZodiacSave *report = openReport(name);
+    QVERIFY(report);
+    QCOMPARE(linksIn(report->RTB->document()), QStringList{QStringLiteral("www.a")});
+    QVERIFY(report->RTB->toPlainText().startsWith(QStringLiteral("Name: ") + name + QStringLiteral("\n\n")));
+    QTest::mouseClick(report->RTB->viewport(), Qt::LeftButton, {},
+                      pointOnText(report->RTB, QStringLiteral("www.a")));
+    QCOMPARE(fake_->openedAddresses(), QStringList{QStringLiteral("http://www.a")});
+}
+
+// Twenty thousand addresses in one paragraph of a box on the screen: all
+// become links, and all are plain text again once detection stops.
+void ZodiacReportTest::everyLinkOfALongTextIsMarkedAndCleared()
+{
+    QWidget owner;
+    auto *box = new QTextEdit(&owner);
+    box->setGeometry(0, 0, 500, 300);
+    box->setReadOnly(true);
+    owner.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&owner));
+    const QString text = QStringLiteral("www.a.jp ").repeated(20'000);
+    box->setPlainText(text);
+    const QTextCharFormat plain = formatsIn(box->document()).constFirst();
+
+    modRTB::StartLinkDetection(box, &owner);
+    const QStringList links = linksIn(box->document());
+    QCOMPARE(links.size(), 20'000);
+    QCOMPARE(links.count(QStringLiteral("www.a.jp")), 20'000);
+
+    modRTB::StopLinkDetection();
+    QCOMPARE(linksIn(box->document()), QStringList{});
+    for (const QTextCharFormat &format : formatsIn(box->document()))
+        QCOMPARE(format, plain);
+    QCOMPARE(box->toPlainText(), text);
 }
 
 void ZodiacReportTest::detectionIsOnOnlyWhileStarted()
