@@ -11,6 +11,7 @@
 #include "LibreOfficeRtfReader.h"
 #include "Look.h"
 #include "RtfWriter.h"
+#include "StartUp.h"
 #include "frmJapaneseZodiacDisplay.h"
 #include "frmJapaneseZodiacMain.h"
 #include "frmJapaneseZodiacSave.h"
@@ -48,6 +49,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstdio>
 #include <memory>
 #include <optional>
 
@@ -476,6 +478,44 @@ QList<QTextCharFormat> formatsIn(const QTextDocument *document)
     return formats;
 }
 
+// Presses Print on the result window, as a user does, and returns the
+// report window once it is on the screen.
+frmJapaneseZodiacSave *pressPrint()
+{
+    frmJapaneseZodiacDisplay *display = frmJapaneseZodiacDisplay::existing();
+    if (!display || !display->isVisible())
+        return nullptr;
+    // What the event loop does between two clicks of a user: the main window
+    // lays out its bands anew now that the welcome panel is hidden.
+    QCoreApplication::processEvents();
+    QTest::mouseClick(display->cmdPrint, Qt::LeftButton);
+    auto *report = qobject_cast<frmJapaneseZodiacSave *>(QApplication::activeModalWidget());
+    if (report && !QTest::qWaitForWindowExposed(report))
+        return nullptr;
+    return report;
+}
+
+// From the main window to the report: choose the program, give the name,
+// pick the date, ask for the reading and press Print.
+frmJapaneseZodiacSave *askForReport(frmMDI *main, const QString &name, const BirthDate &date)
+{
+    QTest::mouseClick(main->cmdSelectOption[ProgramChoice::Zodiac], Qt::LeftButton);
+    frmJapaneseZodiacMain *input = frmJapaneseZodiacMain::existing();
+    if (!input)
+        return nullptr;
+    if (name.size() > 200) {  // a long text arrives as a user gives it: pasted
+        QGuiApplication::clipboard()->setText(name);
+        input->txtMaleName->setFocus();
+        input->txtMaleName->clear();
+        QTest::keySequence(input->txtMaleName, QKeySequence::Paste);
+    } else {
+        test::typeName(input, name);
+    }
+    test::pickDate(input, date);
+    QTest::mouseClick(input->cmdProceed, Qt::LeftButton);
+    return pressPrint();
+}
+
 // The links FindLinks sees in `line`, each as the range of its characters.
 QStringList linkRanges(const QString &line)
 {
@@ -483,6 +523,31 @@ QStringList linkRanges(const QString &line)
     for (const modRTB::LinkSpan &span : modRTB::FindLinks(line))
         ranges << QStringLiteral("%1..%2").arg(span.start).arg(span.start + span.length);
     return ranges;
+}
+
+// Run as a child of the test, as the program runs: started by StartUp(),
+// it asks for the report of a long name and saves it over `path` once the
+// files it writes may hold no more than 100,000 bytes. Prints the texts of
+// the messages shown and ends normally, unless something ends it first.
+int runSaveChild(const QString &path)
+{
+    std::signal(SIGXFSZ, SIG_DFL);  // as a program starts
+    FakePlatform fake;
+    test::registerSuite();
+    if (!StartUp())
+        return 3;
+    frmJapaneseZodiacSave *report =
+        askForReport(frmMDI::instance(), QStringLiteral("Aiko Tanaka ").repeated(25'000).trimmed(), kFirstDay);
+    if (!report)
+        return 4;
+    fake.saveFileName = path;
+    const rlimit limit{100'000, 100'000};  // as `prlimit --fsize=100000` sets it
+    if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
+        return 5;
+    QTest::mouseClick(report->cmdSave, Qt::LeftButton);
+    for (const QString &text : fake.messageTexts())
+        std::printf("%s\n", text.toUtf8().constData());
+    return 0;
 }
 
 } // namespace
@@ -512,6 +577,7 @@ private slots:
     void failedSaveTellsWhyAndKeepsTheOldFile_data();
     void failedSaveTellsWhyAndKeepsTheOldFile();
     void savedFileReadsBackInLibreOffice();
+    void saveBeyondTheFileSizeLimitFailsAndTheProgramGoesOn();
 
     void printing_data();
     void printing();
@@ -530,7 +596,6 @@ private slots:
 
 private:
     frmJapaneseZodiacSave *openReport(const QString &name, const BirthDate &date = kFirstDay);
-    frmJapaneseZodiacSave *pressPrint();
 
     std::unique_ptr<FakePlatform> fake_;
     std::unique_ptr<QTemporaryDir> dir_;
@@ -557,36 +622,7 @@ void ZodiacReportTest::cleanup()
 
 frmJapaneseZodiacSave *ZodiacReportTest::openReport(const QString &name, const BirthDate &date)
 {
-    QTest::mouseClick(main_->cmdSelectOption[ProgramChoice::Zodiac], Qt::LeftButton);
-    frmJapaneseZodiacMain *input = frmJapaneseZodiacMain::existing();
-    if (!input)
-        return nullptr;
-    if (name.size() > 200) {  // a long text arrives as a user gives it: pasted
-        QGuiApplication::clipboard()->setText(name);
-        input->txtMaleName->setFocus();
-        input->txtMaleName->clear();
-        QTest::keySequence(input->txtMaleName, QKeySequence::Paste);
-    } else {
-        test::typeName(input, name);
-    }
-    test::pickDate(input, date);
-    QTest::mouseClick(input->cmdProceed, Qt::LeftButton);
-    return pressPrint();
-}
-
-frmJapaneseZodiacSave *ZodiacReportTest::pressPrint()
-{
-    frmJapaneseZodiacDisplay *display = frmJapaneseZodiacDisplay::existing();
-    if (!display || !display->isVisible())
-        return nullptr;
-    // What the event loop does between two clicks of a user: the main window
-    // lays out its bands anew now that the welcome panel is hidden.
-    QCoreApplication::processEvents();
-    QTest::mouseClick(display->cmdPrint, Qt::LeftButton);
-    auto *report = qobject_cast<frmJapaneseZodiacSave *>(QApplication::activeModalWidget());
-    if (report && !QTest::qWaitForWindowExposed(report))
-        return nullptr;
-    return report;
+    return askForReport(main_, name, date);
 }
 
 void ZodiacReportTest::reportOfTheFirstDay()
@@ -938,6 +974,27 @@ void ZodiacReportTest::savedFileReadsBackInLibreOffice()
     compareRuns(*read, expected);
 }
 
+void ZodiacReportTest::saveBeyondTheFileSizeLimitFailsAndTheProgramGoesOn()
+{
+    const QString path = dir_->filePath(QStringLiteral("kept.rtf"));
+    const QByteArray kept("{\\rtf1 an earlier report}");
+    QVERIFY(writeFile(path, kept));
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("SORABANA_SAVE_CHILD"), path);
+    program.setProcessEnvironment(environment);
+    program.start(QCoreApplication::applicationFilePath(), {});
+
+    QVERIFY(program.waitForFinished(240'000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);  // not ended by the signal
+    QCOMPARE(program.exitCode(), 0);
+    QCOMPARE(QString::fromUtf8(program.readAllStandardOutput()),
+             QStringLiteral("The report could not be saved as\r%1\r\r%2\n")
+                 .arg(QDir::toNativeSeparators(path), qt_error_string(EFBIG)));
+    QCOMPARE(contentsOf(path), kept);
+    QCOMPARE(allEntries(QDir(dir_->path())), QStringList{QStringLiteral("kept.rtf %1").arg(kept.size())});
+}
+
 void ZodiacReportTest::printing_data()
 {
     QTest::addColumn<QString>("name");
@@ -1218,5 +1275,15 @@ void ZodiacReportTest::detectionIsOnOnlyWhileStarted()
     modRTB::StopLinkDetection();
 }
 
-QTEST_MAIN(ZodiacReportTest)
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    application.setAttribute(Qt::AA_Use96Dpi, true);
+    const QString saveChild = qEnvironmentVariable("SORABANA_SAVE_CHILD");
+    if (!saveChild.isEmpty())
+        return runSaveChild(saveChild);
+    ZodiacReportTest test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "ZodiacReportTest.moc"
