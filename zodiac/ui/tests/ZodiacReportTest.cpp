@@ -516,6 +516,16 @@ frmJapaneseZodiacSave *askForReport(frmMDI *main, const QString &name, const Bir
     return pressPrint();
 }
 
+// A read-only rich-text box, as the report's, in `owner` on the screen.
+QTextEdit *readOnlyBoxOnScreen(QWidget &owner)
+{
+    auto *box = new QTextEdit(&owner);
+    box->setGeometry(0, 0, 500, 300);
+    box->setReadOnly(true);
+    owner.show();
+    return QTest::qWaitForWindowExposed(&owner) ? box : nullptr;
+}
+
 // The links FindLinks sees in `line`, each as the range of its characters.
 QStringList linkRanges(const QString &line)
 {
@@ -1141,11 +1151,8 @@ void ZodiacReportTest::linkDetection()
     QFETCH(QStringList, links);
     QFETCH(QString, firstOpens);
     QWidget owner;
-    auto *box = new QTextEdit(&owner);
-    box->setGeometry(0, 0, 500, 300);
-    box->setReadOnly(true);
-    owner.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&owner));
+    QTextEdit *box = readOnlyBoxOnScreen(owner);
+    QVERIFY(box);
     modRTB::StartLinkDetection(box, &owner);
     box->setPlainText(text);
 
@@ -1204,11 +1211,8 @@ void ZodiacReportTest::addressBeforeALongRunOfClosingBrackets()
 void ZodiacReportTest::everyLinkOfALongTextIsMarkedAndCleared()
 {
     QWidget owner;
-    auto *box = new QTextEdit(&owner);
-    box->setGeometry(0, 0, 500, 300);
-    box->setReadOnly(true);
-    owner.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&owner));
+    QTextEdit *box = readOnlyBoxOnScreen(owner);
+    QVERIFY(box);
     const QString text = QStringLiteral("www.a.jp ").repeated(20'000);
     box->setPlainText(text);
     const QTextCharFormat plain = formatsIn(box->document()).constFirst();
