@@ -16,21 +16,25 @@ namespace {
 int openLockFile(const QByteArray &name)
 {
     // Close-on-exec: a browser started from this run must not keep the lock
-    // after the run ends. No following of links planted in a shared folder.
-    const int flags = O_CLOEXEC | O_NOFOLLOW | O_NOCTTY;
+    // after the run ends. No following of links planted in a shared folder,
+    // and no waiting: opened for reading, a FIFO would wait for a writer.
+    const int flags = O_CLOEXEC | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK;
     int descriptor = ::open(name.constData(), O_RDWR | O_CREAT | flags, 0600);
     if (descriptor < 0 && errno == EACCES)
         descriptor = ::open(name.constData(), O_RDONLY | flags);  // a lock needs no writing
     return descriptor;
 }
 
-// Only a file of our own counts: another user's file in a shared temporary
-// folder must neither lock us out nor be locked by us.
-bool isOwnRegularFile(int descriptor)
+// Only a file of our own counts: another user's file in a shared folder
+// must neither lock us out nor be locked by us. Nor a file with a second
+// name: that is a hard link planted under the lock's name, and the other
+// name may be one of the user's own files, which the holder's note would
+// overwrite.
+bool isOwnLockFile(int descriptor)
 {
     struct stat status {};
     return ::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode)
-           && status.st_uid == ::geteuid();
+           && status.st_uid == ::geteuid() && status.st_nlink == 1;
 }
 
 // Who holds the lock, for a person looking at the folder, in the form
@@ -65,7 +69,7 @@ InstanceLock::Outcome InstanceLock::acquire(const QString &path)
     const int descriptor = openLockFile(QFile::encodeName(path));
     if (descriptor < 0)
         return Outcome::Unavailable;
-    if (!isOwnRegularFile(descriptor)) {
+    if (!isOwnLockFile(descriptor)) {
         ::close(descriptor);
         return Outcome::Unavailable;
     }

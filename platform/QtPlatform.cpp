@@ -10,6 +10,9 @@
 #include <QMessageBox>
 #include <QSettings>
 
+#include <cerrno>
+
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace sorabana {
@@ -37,18 +40,43 @@ QString fileSafe(QString text)
     return text;
 }
 
-// The per-user runtime folder; without one, the temporary folder (the user
-// id in the file name keeps users apart there). Never the filesystem root,
-// and nothing when the folder does not exist.
-QString instanceLockFolder()
+// An absolute folder other than the filesystem root, cleaned; empty when
+// `folder` is not one.
+QString usableFolder(const QString &folder)
 {
-    QString folder = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (folder.isEmpty())
-        folder = QDir::tempPath();
     const QFileInfo info(folder);
     if (!info.isAbsolute() || !info.isDir() || info.canonicalFilePath() == QDir::rootPath())
         return {};
     return QDir::cleanPath(info.absoluteFilePath());
+}
+
+// A folder of this user's own inside `parent`, made on first use. Used only
+// while it is a real folder (not a link) that this user owns and no one
+// else may enter, so that no one else can put anything under the lock's
+// name in it. Empty when it is anything else.
+QString privateFolderIn(const QString &parent)
+{
+    const QString folder = parent + QStringLiteral("/sorabana-") + QString::number(::getuid());
+    const QByteArray name = QFile::encodeName(folder);
+    if (::mkdir(name.constData(), 0700) != 0 && errno != EEXIST)
+        return {};
+    struct stat status {};
+    if (::lstat(name.constData(), &status) != 0 || !S_ISDIR(status.st_mode)
+        || status.st_uid != ::geteuid() || (status.st_mode & 07777) != 0700)
+        return {};
+    return folder;
+}
+
+// The per-user runtime folder; without one, a private folder in the
+// temporary folder, which every user may write to. Never the filesystem
+// root, and nothing when the folder does not exist.
+QString instanceLockFolder()
+{
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!runtime.isEmpty())
+        return usableFolder(runtime);
+    const QString temporary = usableFolder(QDir::tempPath());
+    return temporary.isEmpty() ? QString() : privateFolderIn(temporary);
 }
 
 QMessageBox::Icon boxIcon(MessageIcon icon)

@@ -22,7 +22,8 @@ public:
     void endRun() override;
 
     // Where the instance lock lives: one file per user and display; empty
-    // when there is no usable folder for it.
+    // when there is no usable folder for it. Without a runtime folder it is
+    // a private folder in the temporary folder, which this makes if need be.
     static QString instanceLockPath();
 
 protected:

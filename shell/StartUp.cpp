@@ -9,10 +9,31 @@
 #include <QApplication>
 #include <QScreen>
 
+#include <signal.h>
+
 namespace sorabana {
+namespace {
+
+void onFileSizeLimit(int) {}
+
+// A write beyond the file-size limit then fails with EFBIG, which a save
+// reports as it does a full disk, instead of the signal ending the program.
+// Caught rather than set to SIG_IGN, which the programs started from here
+// (a browser) would inherit.
+void ignoreFileSizeLimitSignal()
+{
+    struct sigaction action {};
+    action.sa_handler = onFileSizeLimit;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGXFSZ, &action, nullptr);
+}
+
+} // namespace
 
 bool StartUp()
 {
+    ignoreFileSizeLimitSignal();
+
     // The desktop matches the windows to the menu entry and its icon by the
     // desktop file's name (Wayland) and by the window class (X11), which
     // Qt takes from the application name.

@@ -18,17 +18,24 @@
 #include <csignal>
 #include <cstdlib>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace sorabana;
 
 namespace {
 
+// The user and group of the unprivileged account.
+constexpr uid_t kNobody = 65534;
+
 // Run as a child of the test: take the lock, then wait to be killed, end
 // without releasing it as a crashed program would, or first start another
-// program (as opening a web page starts a browser) and then end.
+// program (as opening a web page starts a browser) and then end. "hold as
+// nobody" holds it as the unprivileged user (the test runs as root then).
 int runLockChild(const QByteArray &mode)
 {
+    if (mode == "hold as nobody" && (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0))
+        return 5;
     QtPlatform desktop;
     if (!desktop.acquireInstanceLock())
         return 3;
@@ -65,6 +72,19 @@ void writeFile(const QString &path, const QByteArray &contents)
     QCOMPARE(file.write(contents), contents.size());
 }
 
+QByteArray contentsOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+}
+
+// Whether an instance started by startLockChild() got past its lock step,
+// having taken the lock or gone on without one: it then says "locked".
+bool anotherInstanceStarts(QProcess *instance)
+{
+    return instance->waitForReadyRead(30000) && instance->readLine().trimmed() == "locked";
+}
+
 QStringList lockFilesInRoot()
 {
     return QDir::root().entryList({QStringLiteral("sorabana-*.lock")}, QDir::Files | QDir::System);
@@ -84,6 +104,12 @@ private slots:
     void lockWithoutALiveHolderIsTakenOver_data();
     void lockWithoutALiveHolderIsTakenOver();
     void lockNotKeptByProgramsTheRunStarted();
+    void lockNeverWritesThroughWhatStandsUnderItsName_data();
+    void lockNeverWritesThroughWhatStandsUnderItsName();
+    void lockNeverWaitsOnAnotherUsersFifo();
+    void withoutARuntimeFolderTheLockIsInAPrivateFolder();
+    void unusablePrivateFolderStartsWithoutALock_data();
+    void unusablePrivateFolderStartsWithoutALock();
     void unusableLockFolderStartsNormally_data();
     void unusableLockFolderStartsNormally();
     void lockNeverInTheFilesystemRoot_data();
@@ -92,6 +118,8 @@ private slots:
     void printingModuleIsFoundBesideTheProgram();
 
 private:
+    QString useSharedTemporaryFolder();
+
     QTemporaryDir home_;
     QString runtime_;
     int runtimeCount_ = 0;
@@ -114,8 +142,25 @@ void DesktopPlatformTest::init()
     qputenv("TMPDIR", home_.path().toLocal8Bit());
 }
 
+// No runtime folder, and a temporary folder open to every user, as /tmp
+// is; its path, or nothing when it could not be made.
+QString DesktopPlatformTest::useSharedTemporaryFolder()
+{
+    const QString shared = home_.filePath(QStringLiteral("shared%1").arg(runtimeCount_));
+    if (!QDir().mkdir(shared) || ::chmod(QFile::encodeName(shared).constData(), 01777) != 0)
+        return {};
+    qunsetenv("XDG_RUNTIME_DIR");
+    qputenv("TMPDIR", shared.toLocal8Bit());
+    return shared;
+}
+
 void DesktopPlatformTest::cleanup()
 {
+    for (QProcess *instance : findChildren<QProcess *>()) {  // the instances a test started
+        instance->kill();
+        instance->waitForFinished();
+        delete instance;
+    }
     QFile::setPermissions(runtime_, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
@@ -206,6 +251,158 @@ void DesktopPlatformTest::lockNotKeptByProgramsTheRunStarted()
     const bool acquired = QtPlatform().acquireInstanceLock();
     ::kill(pid_t(browser), SIGKILL);
     QVERIFY(acquired);
+}
+
+void DesktopPlatformTest::lockNeverWritesThroughWhatStandsUnderItsName_data()
+{
+    QTest::addColumn<QString>("planted");
+    QTest::newRow("hard link to a file of the user") << "hard link";
+    QTest::newRow("symbolic link to a file of the user") << "symbolic link";
+    QTest::newRow("symbolic link to nowhere") << "dangling link";
+    QTest::newRow("another user's file") << "other user's file";
+    QTest::newRow("FIFO") << "fifo";
+    QTest::newRow("folder") << "folder";
+}
+
+// Whatever stands under the lock's name is left as it is, and so is the
+// file it leads to; the program starts without a lock.
+void DesktopPlatformTest::lockNeverWritesThroughWhatStandsUnderItsName()
+{
+    QFETCH(QString, planted);
+    const QString lock = QtPlatform::instanceLockPath();
+    const QByteArray lockName = QFile::encodeName(lock);
+    const QString diary = home_.filePath(QStringLiteral("diary.txt"));
+    const QByteArray words("my own words\n");
+    writeFile(diary, words);
+    const QByteArray diaryName = QFile::encodeName(diary);
+    if (planted == QLatin1String("hard link")) {
+        QCOMPARE(::link(diaryName.constData(), lockName.constData()), 0);
+    } else if (planted == QLatin1String("symbolic link")) {
+        QCOMPARE(::symlink(diaryName.constData(), lockName.constData()), 0);
+    } else if (planted == QLatin1String("dangling link")) {
+        QVERIFY(QFile::remove(diary));
+        QCOMPARE(::symlink(diaryName.constData(), lockName.constData()), 0);
+    } else if (planted == QLatin1String("other user's file")) {
+        if (::geteuid() != 0)
+            QSKIP("only the super-user can give a file to another user");
+        writeFile(lock, words);
+        QCOMPARE(::chown(lockName.constData(), kNobody, kNobody), 0);
+    } else if (planted == QLatin1String("fifo")) {
+        QCOMPARE(::mkfifo(lockName.constData(), 0600), 0);
+    } else {
+        QVERIFY(QDir().mkdir(lock));
+    }
+    struct stat before {};
+    QCOMPARE(::lstat(lockName.constData(), &before), 0);
+
+    QProcess *first = startLockChild(QStringLiteral("hold"), this);
+    QVERIFY(anotherInstanceStarts(first));
+
+    if (planted == QLatin1String("dangling link"))
+        QVERIFY(!QFile::exists(diary));
+    else
+        QCOMPARE(contentsOf(planted == QLatin1String("other user's file") ? lock : diary), words);
+    struct stat after {};
+    QCOMPARE(::lstat(lockName.constData(), &after), 0);
+    QCOMPARE(after.st_ino, before.st_ino);
+    QCOMPARE(after.st_mode, before.st_mode);
+    QCOMPARE(after.st_uid, before.st_uid);
+    // No lock was taken: a second instance starts as well.
+    QVERIFY(QtPlatform().acquireInstanceLock());
+}
+
+// Another user's FIFO under the lock's name in a folder open to all, which
+// the program's user may read but not write: opened for reading, it would
+// keep the program waiting for a writer.
+void DesktopPlatformTest::lockNeverWaitsOnAnotherUsersFifo()
+{
+    if (::geteuid() != 0)
+        QSKIP("needs the super-user, to make the FIFO and to start an instance as another user");
+    QTemporaryDir shared(QStringLiteral("/tmp/sorabana-shared-XXXXXX"));
+    QVERIFY(shared.isValid());
+    QVERIFY(::chmod(QFile::encodeName(shared.path()).constData(), 01777) == 0);
+    qputenv("XDG_RUNTIME_DIR", shared.path().toLocal8Bit());
+    QString lock = QtPlatform::instanceLockPath();
+    lock.replace(QStringLiteral("/sorabana-%1-").arg(::getuid()), QStringLiteral("/sorabana-%1-").arg(kNobody));
+    QCOMPARE(::mkfifo(QFile::encodeName(lock).constData(), 0644), 0);
+
+    QProcess *other = startLockChild(QStringLiteral("hold as nobody"), this);
+    QVERIFY(anotherInstanceStarts(other));
+}
+
+void DesktopPlatformTest::withoutARuntimeFolderTheLockIsInAPrivateFolder()
+{
+    const QString lockName = QFileInfo(QtPlatform::instanceLockPath()).fileName();
+    const QString shared = useSharedTemporaryFolder();
+    QVERIFY(!shared.isEmpty());
+    // Someone else planted a hard link to the user's file under the lock's
+    // name in the shared folder itself.
+    const QString diary = home_.filePath(QStringLiteral("diary.txt"));
+    writeFile(diary, "my own words\n");
+    QCOMPARE(::link(QFile::encodeName(diary).constData(),
+                    QFile::encodeName(shared + QLatin1Char('/') + lockName).constData()),
+             0);
+
+    QProcess *first = startLockChild(QStringLiteral("hold"), this);
+    QVERIFY(anotherInstanceStarts(first));
+    QVERIFY(!QtPlatform().acquireInstanceLock());  // a real lock, which turns a second instance away
+
+    QCOMPARE(contentsOf(diary), QByteArray("my own words\n"));
+    // The lock is in a folder of the user's own, which no one else may enter.
+    const QString lock = QtPlatform::instanceLockPath();
+    QCOMPARE(lock, shared + QStringLiteral("/sorabana-%1/").arg(::getuid()) + lockName);
+    QVERIFY(QFileInfo(lock).isFile());
+    struct stat folder {};
+    QCOMPARE(::lstat(QFile::encodeName(QFileInfo(lock).path()).constData(), &folder), 0);
+    QVERIFY(S_ISDIR(folder.st_mode));
+    QCOMPARE(folder.st_mode & 07777, mode_t(0700));
+    QCOMPARE(folder.st_uid, ::geteuid());
+}
+
+void DesktopPlatformTest::unusablePrivateFolderStartsWithoutALock_data()
+{
+    QTest::addColumn<QString>("standing");  // what stands under the private folder's name
+    QTest::newRow("symbolic link to a folder of the user") << "link";
+    QTest::newRow("folder others may enter") << "open folder";
+    QTest::newRow("another user's folder") << "other user's folder";
+    QTest::newRow("file") << "file";
+}
+
+void DesktopPlatformTest::unusablePrivateFolderStartsWithoutALock()
+{
+    QFETCH(QString, standing);
+    const QString shared = useSharedTemporaryFolder();
+    QVERIFY(!shared.isEmpty());
+    const QString folder = shared + QStringLiteral("/sorabana-%1").arg(::getuid());
+    const QByteArray folderName = QFile::encodeName(folder);
+    const QString elsewhere = home_.filePath(QStringLiteral("elsewhere%1").arg(runtimeCount_));
+    QVERIFY(QDir().mkdir(elsewhere));
+    if (standing == QLatin1String("link")) {
+        QCOMPARE(::symlink(QFile::encodeName(elsewhere).constData(), folderName.constData()), 0);
+    } else if (standing == QLatin1String("open folder")) {
+        QVERIFY(QDir().mkdir(folder));
+        QCOMPARE(::chmod(folderName.constData(), 0755), 0);
+    } else if (standing == QLatin1String("other user's folder")) {
+        if (::geteuid() != 0)
+            QSKIP("only the super-user can give a folder to another user");
+        QVERIFY(QDir().mkdir(folder));
+        QCOMPARE(::chmod(folderName.constData(), 0700), 0);
+        QCOMPARE(::chown(folderName.constData(), kNobody, kNobody), 0);
+    } else {
+        writeFile(folder, "x");
+    }
+
+    QProcess *first = startLockChild(QStringLiteral("hold"), this);
+    QVERIFY(anotherInstanceStarts(first));
+    QVERIFY(QtPlatform().acquireInstanceLock());  // no lock anywhere
+
+    QCOMPARE(QDir(elsewhere).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
+             QStringList());
+    QCOMPARE(QDir(shared).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
+             QStringList{QFileInfo(folder).fileName()});
+    if (standing != QLatin1String("link") && standing != QLatin1String("file"))
+        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
+                 QStringList());
 }
 
 void DesktopPlatformTest::unusableLockFolderStartsNormally_data()

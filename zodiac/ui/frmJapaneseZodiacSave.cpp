@@ -25,6 +25,7 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QTextBlock>
+#include <QTextBoundaryFinder>
 #include <QTextCursor>
 #include <QTextDocumentFragment>
 #include <QTextEdit>
@@ -46,6 +47,26 @@ const QString kLineBreak = QStringLiteral("\r\n");
 QFont reportFont()
 {
     return verdana(9.75);
+}
+
+// Qt's line breaking looks ahead to the next place where a line may break,
+// afresh for every line. Through a run of text without such a place (a long
+// name pasted without blanks, say) laying the run out takes time that grows
+// with the square of its length. A run longer than this is broken anywhere
+// in any case; the report then wraps anywhere throughout, which is laid out
+// in time that grows with the text's length.
+constexpr qsizetype kLongestUnbreakableRun = 1000;
+
+QTextOption::WrapMode wrapModeFor(const QString &text)
+{
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+    qsizetype runStart = 0;
+    for (qsizetype at = breaks.toNextBoundary(); at >= 0; at = breaks.toNextBoundary()) {
+        if (at - runStart > kLongestUnbreakableRun)
+            return QTextOption::WrapAnywhere;
+        runStart = at;
+    }
+    return QTextOption::WrapAtWordBoundaryOrAnywhere;
 }
 
 // The entries that show one attribute of the sign, in report order.
@@ -160,6 +181,9 @@ void insertRuns(QTextDocument &target, const rtf::Document &source)
         cursor.insertText(QString::fromStdU32String(run.text).replace(kLineBreak, QStringLiteral("\n")),
                           format);
     }
+    QTextOption option = target.defaultTextOption();
+    option.setWrapMode(wrapModeFor(target.toPlainText()));
+    target.setDefaultTextOption(option);
 }
 
 // Prints the document page by page at the printer's resolution, with the
@@ -337,6 +361,7 @@ void frmJapaneseZodiacSave::buildReport()
     report.elementEntry(QString::fromUtf8(reading.Element), QString::fromUtf8(reading.ElementDescription));
     for (const auto &[caption, field] : kDetailEntries)
         report.entry(QString::fromLatin1(caption), detail(reading.Details, field));
+    RTB->setWordWrapMode(wrapModeFor(RTB->toPlainText()));
 }
 
 void frmJapaneseZodiacSave::cmdSave_Click()

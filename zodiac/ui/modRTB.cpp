@@ -11,6 +11,8 @@
 #include <QTextDocument>
 #include <QTextEdit>
 
+#include <algorithm>
+#include <array>
 #include <vector>
 
 namespace modRTB {
@@ -58,24 +60,35 @@ const QRegularExpression &linkPattern()
 
 // The length of `link` without the punctuation that closes the sentence or
 // bracket around it: "(see www.a.org)." gives "www.a.org", while a bracket
-// the address opened itself stays.
+// the address opened itself stays. The brackets are counted once; each one
+// taken off the end is taken off the count, so a long run of them costs no
+// more than any other text.
 qsizetype withoutClosingPunctuation(QStringView link)
 {
     static const QString sentencePunctuation = QStringLiteral(".,;:!?'\"");
+    struct Brackets {
+        QChar opening;
+        QChar closing;
+        qsizetype opened = 0;
+        qsizetype closed = 0;
+    };
+    std::array<Brackets, 3> kinds{{{u'(', u')'}, {u'[', u']'}, {u'{', u'}'}}};
+    for (const QChar c : link) {
+        for (Brackets &kind : kinds) {
+            kind.opened += c == kind.opening;
+            kind.closed += c == kind.closing;
+        }
+    }
     qsizetype length = link.size();
     while (length > 0) {
         const QChar last = link[length - 1];
-        const QStringView kept = link.left(length);
-        QChar opening;
-        if (last == u')')
-            opening = u'(';
-        else if (last == u']')
-            opening = u'[';
-        else if (last == u'}')
-            opening = u'{';
-        const bool closesOutside = !opening.isNull() && kept.count(opening) < kept.count(last);
+        const auto closed = std::find_if(kinds.begin(), kinds.end(),
+                                         [last](const Brackets &kind) { return kind.closing == last; });
+        const bool closesOutside = closed != kinds.end() && closed->opened < closed->closed;
         if (!sentencePunctuation.contains(last) && !closesOutside)
             break;
+        if (closed != kinds.end())
+            --closed->closed;
         --length;
     }
     return length;
@@ -88,6 +101,16 @@ QTextCursor selectRange(const QTextBlock &block, int start, int end)
     cursor.setPosition(start);
     cursor.setPosition(end, QTextCursor::KeepAnchor);
     return cursor;
+}
+
+// Drops the lines the block was laid out in, before its formats change: Qt
+// goes over every line of a laid-out block at each change of format in it,
+// which for a long paragraph full of links adds up to the number of its
+// lines times the number of its links. The edit that makes the changes has
+// the block laid out anew when it ends.
+void dropLines(QTextBlock block)
+{
+    block.clearLayout();
 }
 
 void clearMarks(const QTextBlock &block)
@@ -104,6 +127,8 @@ void clearMarks(const QTextBlock &block)
             marked.push_back({fragment.position(), fragment.position() + fragment.length(),
                               fragment.charFormat()});
     }
+    if (!marked.empty())
+        dropLines(block);
     for (Marked &range : marked) {
         for (int property : {int(QTextFormat::IsAnchor), int(QTextFormat::AnchorHref),
                              int(QTextFormat::TextUnderlineStyle), int(QTextFormat::FontUnderline),
@@ -117,7 +142,10 @@ void markLinks(const QTextBlock &block)
 {
     clearMarks(block);
     const QString text = block.text();
-    for (const LinkSpan &span : FindLinks(text)) {
+    const QList<LinkSpan> links = FindLinks(text);
+    if (!links.isEmpty())
+        dropLines(block);
+    for (const LinkSpan &span : links) {
         QTextCharFormat link;
         link.setAnchor(true);
         link.setAnchorHref(text.mid(span.start, span.length));
@@ -129,7 +157,10 @@ void markLinks(const QTextBlock &block)
 }
 
 // Runs `apply` on the blocks from the one holding `first` to the one holding
-// `last`, with the module's own format changes kept from re-entering.
+// `last`, with the module's own format changes kept from re-entering. The
+// changes make one edit, which the box lays out once rather than once a
+// link: a paragraph full of links would take time that grows with its
+// length times the number of its links.
 template <class Apply>
 void forBlocks(QTextDocument *document, int first, int last, Apply apply)
 {
@@ -137,6 +168,8 @@ void forBlocks(QTextDocument *document, int first, int last, Apply apply)
     if (state.marking)
         return;
     state.marking = true;
+    QTextCursor edit(document);
+    edit.beginEditBlock();
     const QTextBlock end = document->findBlock(last).isValid() ? document->findBlock(last)
                                                                : document->lastBlock();
     for (QTextBlock block = document->findBlock(first); block.isValid(); block = block.next()) {
@@ -144,6 +177,7 @@ void forBlocks(QTextDocument *document, int first, int last, Apply apply)
         if (block == end)
             break;
     }
+    edit.endEditBlock();
     state.marking = false;
 }
 

@@ -11,6 +11,7 @@
 #include "tests/rtfreader/LibreOfficeRtfReader.h"
 #include "shell/Look.h"
 #include "zodiac/ui/rtf/RtfWriter.h"
+#include "shell/StartUp.h"
 #include "zodiac/ui/frmJapaneseZodiacDisplay.h"
 #include "zodiac/ui/frmJapaneseZodiacMain.h"
 #include "zodiac/ui/frmJapaneseZodiacSave.h"
@@ -48,6 +49,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstdio>
 #include <memory>
 #include <optional>
 
@@ -476,6 +478,88 @@ QList<QTextCharFormat> formatsIn(const QTextDocument *document)
     return formats;
 }
 
+// Presses Print on the result window, as a user does, and returns the
+// report window once it is on the screen.
+frmJapaneseZodiacSave *pressPrint()
+{
+    frmJapaneseZodiacDisplay *display = frmJapaneseZodiacDisplay::existing();
+    if (!display || !display->isVisible())
+        return nullptr;
+    // What the event loop does between two clicks of a user: the main window
+    // lays out its bands anew now that the welcome panel is hidden.
+    QCoreApplication::processEvents();
+    QTest::mouseClick(display->cmdPrint, Qt::LeftButton);
+    auto *report = qobject_cast<frmJapaneseZodiacSave *>(QApplication::activeModalWidget());
+    if (report && !QTest::qWaitForWindowExposed(report))
+        return nullptr;
+    return report;
+}
+
+// From the main window to the report: choose the program, give the name,
+// pick the date, ask for the reading and press Print.
+frmJapaneseZodiacSave *askForReport(frmMDI *main, const QString &name, const BirthDate &date)
+{
+    QTest::mouseClick(main->cmdSelectOption[ProgramChoice::Zodiac], Qt::LeftButton);
+    frmJapaneseZodiacMain *input = frmJapaneseZodiacMain::existing();
+    if (!input)
+        return nullptr;
+    if (name.size() > 200) {  // a long text arrives as a user gives it: pasted
+        QGuiApplication::clipboard()->setText(name);
+        input->txtMaleName->setFocus();
+        input->txtMaleName->clear();
+        QTest::keySequence(input->txtMaleName, QKeySequence::Paste);
+    } else {
+        test::typeName(input, name);
+    }
+    test::pickDate(input, date);
+    QTest::mouseClick(input->cmdProceed, Qt::LeftButton);
+    return pressPrint();
+}
+
+// A read-only rich-text box, as the report's, in `owner` on the screen.
+QTextEdit *readOnlyBoxOnScreen(QWidget &owner)
+{
+    auto *box = new QTextEdit(&owner);
+    box->setGeometry(0, 0, 500, 300);
+    box->setReadOnly(true);
+    owner.show();
+    return QTest::qWaitForWindowExposed(&owner) ? box : nullptr;
+}
+
+// The links FindLinks sees in `line`, each as the range of its characters.
+QStringList linkRanges(const QString &line)
+{
+    QStringList ranges;
+    for (const modRTB::LinkSpan &span : modRTB::FindLinks(line))
+        ranges << QStringLiteral("%1..%2").arg(span.start).arg(span.start + span.length);
+    return ranges;
+}
+
+// Run as a child of the test, as the program runs: started by StartUp(),
+// it asks for the report of a long name and saves it over `path` once the
+// files it writes may hold no more than 100,000 bytes. Prints the texts of
+// the messages shown and ends normally, unless something ends it first.
+int runSaveChild(const QString &path)
+{
+    std::signal(SIGXFSZ, SIG_DFL);  // as a program starts
+    FakePlatform fake;
+    test::registerSuite();
+    if (!StartUp())
+        return 3;
+    frmJapaneseZodiacSave *report =
+        askForReport(frmMDI::instance(), QStringLiteral("Aiko Tanaka ").repeated(25'000).trimmed(), kFirstDay);
+    if (!report)
+        return 4;
+    fake.saveFileName = path;
+    const rlimit limit{100'000, 100'000};  // as `prlimit --fsize=100000` sets it
+    if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
+        return 5;
+    QTest::mouseClick(report->cmdSave, Qt::LeftButton);
+    for (const QString &text : fake.messageTexts())
+        std::printf("%s\n", text.toUtf8().constData());
+    return 0;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Obstacle)
@@ -503,6 +587,7 @@ private slots:
     void failedSaveTellsWhyAndKeepsTheOldFile_data();
     void failedSaveTellsWhyAndKeepsTheOldFile();
     void savedFileReadsBackInLibreOffice();
+    void saveBeyondTheFileSizeLimitFailsAndTheProgramGoesOn();
 
     void printing_data();
     void printing();
@@ -513,11 +598,14 @@ private slots:
     void typedWebAddressBecomesALink();
     void linkDetection_data();
     void linkDetection();
+    void linkEndsBeforeTheBracketsAroundIt_data();
+    void linkEndsBeforeTheBracketsAroundIt();
+    void addressBeforeALongRunOfClosingBrackets();
+    void everyLinkOfALongTextIsMarkedAndCleared();
     void detectionIsOnOnlyWhileStarted();
 
 private:
     frmJapaneseZodiacSave *openReport(const QString &name, const BirthDate &date = kFirstDay);
-    frmJapaneseZodiacSave *pressPrint();
 
     std::unique_ptr<FakePlatform> fake_;
     std::unique_ptr<QTemporaryDir> dir_;
@@ -544,36 +632,7 @@ void ZodiacReportTest::cleanup()
 
 frmJapaneseZodiacSave *ZodiacReportTest::openReport(const QString &name, const BirthDate &date)
 {
-    QTest::mouseClick(main_->cmdSelectOption[ProgramChoice::Zodiac], Qt::LeftButton);
-    frmJapaneseZodiacMain *input = frmJapaneseZodiacMain::existing();
-    if (!input)
-        return nullptr;
-    if (name.size() > 200) {  // a long text arrives as a user gives it: pasted
-        QGuiApplication::clipboard()->setText(name);
-        input->txtMaleName->setFocus();
-        input->txtMaleName->clear();
-        QTest::keySequence(input->txtMaleName, QKeySequence::Paste);
-    } else {
-        test::typeName(input, name);
-    }
-    test::pickDate(input, date);
-    QTest::mouseClick(input->cmdProceed, Qt::LeftButton);
-    return pressPrint();
-}
-
-frmJapaneseZodiacSave *ZodiacReportTest::pressPrint()
-{
-    frmJapaneseZodiacDisplay *display = frmJapaneseZodiacDisplay::existing();
-    if (!display || !display->isVisible())
-        return nullptr;
-    // What the event loop does between two clicks of a user: the main window
-    // lays out its bands anew now that the welcome panel is hidden.
-    QCoreApplication::processEvents();
-    QTest::mouseClick(display->cmdPrint, Qt::LeftButton);
-    auto *report = qobject_cast<frmJapaneseZodiacSave *>(QApplication::activeModalWidget());
-    if (report && !QTest::qWaitForWindowExposed(report))
-        return nullptr;
-    return report;
+    return askForReport(main_, name, date);
 }
 
 void ZodiacReportTest::reportOfTheFirstDay()
@@ -925,6 +984,27 @@ void ZodiacReportTest::savedFileReadsBackInLibreOffice()
     compareRuns(*read, expected);
 }
 
+void ZodiacReportTest::saveBeyondTheFileSizeLimitFailsAndTheProgramGoesOn()
+{
+    const QString path = dir_->filePath(QStringLiteral("kept.rtf"));
+    const QByteArray kept("{\\rtf1 an earlier report}");
+    QVERIFY(writeFile(path, kept));
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("SORABANA_SAVE_CHILD"), path);
+    program.setProcessEnvironment(environment);
+    program.start(QCoreApplication::applicationFilePath(), {});
+
+    QVERIFY(program.waitForFinished(240'000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);  // not ended by the signal
+    QCOMPARE(program.exitCode(), 0);
+    QCOMPARE(QString::fromUtf8(program.readAllStandardOutput()),
+             QStringLiteral("The report could not be saved as\r%1\r\r%2\n")
+                 .arg(QDir::toNativeSeparators(path), qt_error_string(EFBIG)));
+    QCOMPARE(contentsOf(path), kept);
+    QCOMPARE(allEntries(QDir(dir_->path())), QStringList{QStringLiteral("kept.rtf %1").arg(kept.size())});
+}
+
 void ZodiacReportTest::printing_data()
 {
     QTest::addColumn<QString>("name");
@@ -1071,11 +1151,8 @@ void ZodiacReportTest::linkDetection()
     QFETCH(QStringList, links);
     QFETCH(QString, firstOpens);
     QWidget owner;
-    auto *box = new QTextEdit(&owner);
-    box->setGeometry(0, 0, 500, 300);
-    box->setReadOnly(true);
-    owner.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&owner));
+    QTextEdit *box = readOnlyBoxOnScreen(owner);
+    QVERIFY(box);
     modRTB::StartLinkDetection(box, &owner);
     box->setPlainText(text);
 
@@ -1085,6 +1162,71 @@ void ZodiacReportTest::linkDetection()
         QCOMPARE(fake_->openedAddresses(), QStringList{firstOpens});
     }
     modRTB::StopLinkDetection();
+}
+
+void ZodiacReportTest::linkEndsBeforeTheBracketsAroundIt_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QStringList>("links");  // the ranges of their characters
+    const qsizetype run = 1'000'000;
+    QTest::newRow("in brackets, closing a sentence") << "(see www.a.org)." << QStringList{"5..14"};
+    QTest::newRow("its own brackets") << "(www.a.org/x_(y)))" << QStringList{"1..16"};
+    QTest::newRow("long run of closing brackets")
+        << QStringLiteral("www.a") + QString(run, u')') << QStringList{"0..5"};
+    QTest::newRow("long run of every kind")
+        << QStringLiteral("see http://a.jp/") + QStringLiteral(")]}").repeated(run / 3)
+        << QStringList{"4..16"};
+    QTest::newRow("long runs the address opened")
+        << QStringLiteral("www.a/") + QString(run, u'(') + QString(2 * run, u')')
+        << QStringList{QStringLiteral("0..%1").arg(6 + 2 * run)};
+    QTest::newRow("brackets and full stops") << QStringLiteral("www.a") + QStringLiteral(").").repeated(run / 2)
+                                             << QStringList{"0..5"};
+    QTest::newRow("only brackets after the prefix")
+        << QStringLiteral("www.") + QString(run, u')') << QStringList{};
+}
+
+void ZodiacReportTest::linkEndsBeforeTheBracketsAroundIt()
+{
+    QFETCH(QString, line);
+    QFETCH(QStringList, links);
+    QCOMPARE(linkRanges(line), links);
+}
+
+// A pasted address followed by a million closing brackets: the report
+// opens with the address alone as its link, the brackets after it.
+void ZodiacReportTest::addressBeforeALongRunOfClosingBrackets()
+{
+    const QString name = QStringLiteral("www.a") + QString(1'000'000, u')');
+    frmJapaneseZodiacSave *report = openReport(name);
+    QVERIFY(report);
+    QCOMPARE(linksIn(report->RTB->document()), QStringList{QStringLiteral("www.a")});
+    QVERIFY(report->RTB->toPlainText().startsWith(QStringLiteral("Name: ") + name + QStringLiteral("\n\n")));
+    QTest::mouseClick(report->RTB->viewport(), Qt::LeftButton, {},
+                      pointOnText(report->RTB, QStringLiteral("www.a")));
+    QCOMPARE(fake_->openedAddresses(), QStringList{QStringLiteral("http://www.a")});
+}
+
+// Twenty thousand addresses in one paragraph of a box on the screen: all
+// become links, and all are plain text again once detection stops.
+void ZodiacReportTest::everyLinkOfALongTextIsMarkedAndCleared()
+{
+    QWidget owner;
+    QTextEdit *box = readOnlyBoxOnScreen(owner);
+    QVERIFY(box);
+    const QString text = QStringLiteral("www.a.jp ").repeated(20'000);
+    box->setPlainText(text);
+    const QTextCharFormat plain = formatsIn(box->document()).constFirst();
+
+    modRTB::StartLinkDetection(box, &owner);
+    const QStringList links = linksIn(box->document());
+    QCOMPARE(links.size(), 20'000);
+    QCOMPARE(links.count(QStringLiteral("www.a.jp")), 20'000);
+
+    modRTB::StopLinkDetection();
+    QCOMPARE(linksIn(box->document()), QStringList{});
+    for (const QTextCharFormat &format : formatsIn(box->document()))
+        QCOMPARE(format, plain);
+    QCOMPARE(box->toPlainText(), text);
 }
 
 void ZodiacReportTest::detectionIsOnOnlyWhileStarted()
@@ -1137,5 +1279,15 @@ void ZodiacReportTest::detectionIsOnOnlyWhileStarted()
     modRTB::StopLinkDetection();
 }
 
-QTEST_MAIN(ZodiacReportTest)
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    application.setAttribute(Qt::AA_Use96Dpi, true);
+    const QString saveChild = qEnvironmentVariable("SORABANA_SAVE_CHILD");
+    if (!saveChild.isEmpty())
+        return runSaveChild(saveChild);
+    ZodiacReportTest test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "ZodiacReportTest.moc"
