@@ -69,30 +69,40 @@ run_zodiac() {
     type_text "Aiko"
     say "Typed a name; Tab to the month list" Tab
     say "Down in the month list" Down
-    say "Get the reading (Enter)" Return
+    say "Enter: the reading" Return
     for i in $(seq 1 16); do say "Tab" Tab; done
-    say "Exit (Alt+X on the File menu would end the window; Esc goes back)" Escape
+    say "File menu (Alt+F)" alt+f
+    say "Exit (X)" x
 }
 run_astrology() {
-    say "Tab to Japanese Astrology and press Space" Tab space
+    say "Tab to Japanese Astrology" Tab
+    say "Space" space
     type_text "Aiko"
-    for i in 1 2; do say "Tab" Tab; done
-    say "Down in the list" Down
-    say "Get the reading (Enter)" Return
-    for i in $(seq 1 6); do say "Tab" Tab; done
+    say "Tab to the sex list" Tab
+    say "Tab to the blood-type list" Tab
+    say "Down in the blood-type list" Down
+    say "Enter: the reading" Return
+    for i in $(seq 1 5); do say "Tab" Tab; done
+    say "Exit button (Alt+E)" alt+e
 }
 run_kanji() {
-    say "Kanji from the main window's button" ctrl+F6
+    say "Tab to Japanese Kanji" Tab
+    say "Space" space
+    say "Enter on the kanji stone, then the pause" Return
+    sleep 3
+    say "The drawn stone"
+    for i in $(seq 1 5); do say "Tab" Tab; done
+    say "Exit button (Alt+E)" alt+e
 }
 run_refer() {
-    say "Close the main window (Alt+F4)" alt+F4
+    say "Main window: File menu (Alt+F)" alt+f
+    say "Exit (X)" x
     for i in $(seq 1 5); do say "Tab" Tab; done
-    say "Read the window title (Insert+T)" KP_Insert+t
 }
 case "$scenario" in
     zodiac) run_zodiac ;;
     astrology) run_astrology ;;
     kanji) run_kanji ;;
     refer) run_refer ;;
-    all) run_zodiac; run_refer ;;
+    all) run_zodiac; run_astrology; run_kanji; run_refer ;;
 esac
