@@ -1,18 +1,18 @@
 #include "Programs.h"
 
-#include "shell/Look.h"
 #include "assets/Pictures.h"
-#include "shell/Program.h"
-#include "side/frmAbout.h"
 #include "astrology/ui/frmJapaneseAstrologyDisplay.h"
 #include "astrology/ui/frmJapaneseAstrologyMain.h"
 #include "kanji/ui/frmJapaneseKanjiDisplay.h"
 #include "kanji/ui/frmJapaneseKanjiMain.h"
+#include "shell/Look.h"
+#include "shell/modHelp.h"
+#include "shell/Program.h"
+#include "side/frmAbout.h"
+#include "side/frmNagScreen2.h"
 #include "zodiac/ui/frmJapaneseZodiacDisplay.h"
 #include "zodiac/ui/frmJapaneseZodiacMain.h"
 #include "zodiac/ui/frmJapaneseZodiacSave.h"
-#include "side/frmNagScreen2.h"
-#include "shell/modHelp.h"
 
 namespace sorabana {
 namespace {

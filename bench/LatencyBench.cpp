@@ -7,11 +7,12 @@
 // Usage: sorabana_latency_bench [later readings = 20]
 
 #include "app/Programs.h"
+#include "shell/frmMDI.h"
 #include "shell/StartUp.h"
 #include "zodiac/ui/frmJapaneseZodiacDisplay.h"
 #include "zodiac/ui/frmJapaneseZodiacMain.h"
-#include "shell/frmMDI.h"
 
+#include "BenchSupport.h"
 #include "FirstExpose.h"
 
 #include <QApplication>
@@ -52,13 +53,6 @@ void waitUntil(const bool &condition)
     }
 }
 
-double cpuMilliseconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
-}
-
 struct Latency {
     double wall;
     double cpu;
@@ -72,11 +66,11 @@ Latency timedReading(frmJapaneseZodiacMain *input, int index, PaintWatcher &watc
     watcher.painted = false;
     QElapsedTimer timer;
     timer.start();
-    const double cpuStart = cpuMilliseconds();
+    const double cpuStart = bench::cpuMilliseconds();
     QTest::mouseClick(input->cmdProceed, Qt::LeftButton);
     waitUntil(watcher.painted);
     QCoreApplication::processEvents();  // the rest of the frame
-    return {double(timer.nsecsElapsed()) / 1e6, cpuMilliseconds() - cpuStart};
+    return {double(timer.nsecsElapsed()) / 1e6, bench::cpuMilliseconds() - cpuStart};
 }
 
 } // namespace

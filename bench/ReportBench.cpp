@@ -13,12 +13,13 @@
 //   prefixes, schemes.
 // Runs offscreen unless QT_QPA_PLATFORM says otherwise.
 
-#include "shell/Look.h"
+#include "BenchSupport.h"
 #include "app/Programs.h"
+#include "shell/frmMDI.h"
+#include "shell/Look.h"
 #include "zodiac/ui/frmJapaneseZodiacDisplay.h"
 #include "zodiac/ui/frmJapaneseZodiacMain.h"
 #include "zodiac/ui/frmJapaneseZodiacSave.h"
-#include "shell/frmMDI.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -35,6 +36,11 @@
 #include <vector>
 
 namespace {
+
+void require(bool condition, const char *what)
+{
+    bench::require(condition, "report bench", what);
+}
 
 // Kinds of name, each made to exactly the asked length.
 struct NameKind {
@@ -71,28 +77,6 @@ const std::vector<NameKind> &nameKinds()
     return kinds;
 }
 
-void settle()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-void require(bool condition, const char *what)
-{
-    if (!condition) {
-        std::fprintf(stderr, "report bench: %s\n", what);
-        std::exit(1);
-    }
-}
-
-double cpuMilliseconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
-}
-
 struct Timing {
     double built;  // ms from the press of Print until the report window is built
     double builtCpu; // of which the program spent on the processor
@@ -104,38 +88,38 @@ struct Timing {
 Timing timedReport(frmMDI *main, const QString &name)
 {
     QTest::mouseClick(main->cmdSelectOption[sorabana::ProgramChoice::Zodiac], Qt::LeftButton);
-    settle();
+    bench::settle();
     frmJapaneseZodiacMain *input = frmJapaneseZodiacMain::existing();
     require(input && input->isVisible(), "the zodiac input window did not open");
     input->txtMaleName->setText(name);  // as a paste puts it there
     QTest::mouseClick(input->cmdProceed, Qt::LeftButton);
-    settle();
+    bench::settle();
     frmJapaneseZodiacDisplay *display = frmJapaneseZodiacDisplay::existing();
     require(display && display->isVisible(), "the zodiac reading did not show");
     // The result window painted whole, so that none of its painting (its
     // frame's caption holds the name) falls into the report's time.
     display->repaint();
-    settle();
+    bench::settle();
 
     QElapsedTimer timer;
     timer.start();
-    const double cpuStart = cpuMilliseconds();
+    const double cpuStart = bench::cpuMilliseconds();
     QTest::mouseClick(display->cmdPrint, Qt::LeftButton);
     const double built = double(timer.nsecsElapsed()) / 1e6;
-    const double builtCpu = cpuMilliseconds() - cpuStart;
+    const double builtCpu = bench::cpuMilliseconds() - cpuStart;
     auto *report = qobject_cast<frmJapaneseZodiacSave *>(QApplication::activeModalWidget());
     require(report && report->isVisible(), "the report did not open");
-    settle();
+    bench::settle();
     const double shown = double(timer.nsecsElapsed()) / 1e6;
     require(report->RTB->toPlainText().contains(name.trimmed()), "the report lacks the name");
 
     timer.restart();
     report->close();
-    settle();
+    bench::settle();
     const double closed = double(timer.nsecsElapsed()) / 1e6;
     require(display->isVisible(), "closing the report did not bring the result window back");
     input->mnuExit->trigger();
-    settle();
+    bench::settle();
     return {built, builtCpu, shown, closed};
 }
 
@@ -178,7 +162,7 @@ int main(int argc, char *argv[])
     sorabana::RegisterPrograms();
     auto *main = new frmMDI;
     main->showMaximized();
-    settle();
+    bench::settle();
 
     std::printf("%10s  %-32s %10s %10s %10s %10s   (median of %d; ms)\n", "characters", "name", "built",
                 "built CPU", "shown", "closed", runs);

@@ -8,18 +8,19 @@
 // also opens and closes its report every third cycle. The kanji draw's calm
 // pause is shortened to none: a thousand three-second waits measure nothing.
 
-#include "shell/Look.h"
+#include "BenchSupport.h"
 #include "app/Programs.h"
-#include "tests/support/Suite.h"
 #include "astrology/ui/frmJapaneseAstrologyDisplay.h"
 #include "astrology/ui/frmJapaneseAstrologyMain.h"
 #include "kanji/ui/frmJapaneseKanjiDisplay.h"
-#include "kanji/ui/KanjiControls.h"
 #include "kanji/ui/frmJapaneseKanjiMain.h"
+#include "kanji/ui/KanjiControls.h"
+#include "shell/frmMDI.h"
+#include "shell/Look.h"
+#include "tests/support/Suite.h"
 #include "zodiac/ui/frmJapaneseZodiacDisplay.h"
 #include "zodiac/ui/frmJapaneseZodiacMain.h"
 #include "zodiac/ui/frmJapaneseZodiacSave.h"
-#include "shell/frmMDI.h"
 
 #include <QAction>
 #include <QApplication>
@@ -39,27 +40,15 @@
 
 namespace {
 
-// Lets the windows paint and discards what was closed, as the event loop does.
-void settle()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-// Stops the run when a window did not do what a user would have seen.
 void require(bool condition, const char *what)
 {
-    if (!condition) {
-        std::fprintf(stderr, "soak: %s\n", what);
-        std::exit(1);
-    }
+    bench::require(condition, "soak", what);
 }
 
 void click(QWidget *button)
 {
     QTest::mouseClick(button, Qt::LeftButton);
-    settle();
+    bench::settle();
 }
 
 void zodiacCycle(frmMDI *main, int cycle)
@@ -80,14 +69,14 @@ void zodiacCycle(frmMDI *main, int cycle)
     require(display && display->isVisible(), "the zodiac reading did not show");
     if (cycle % 3 == 0) {
         frmJapaneseZodiacSave *report = frmJapaneseZodiacSave::showModal(display);
-        settle();
+        bench::settle();
         report->close();
-        settle();
+        bench::settle();
     }
     click(display->cmdBack);
     require(input->isVisible(), "Back did not bring the input window back");
     input->mnuExit->trigger();
-    settle();
+    bench::settle();
     require(sorabana::test::welcomePanel(main)->isVisible(), "Exit did not bring the welcome panel back");
 }
 
@@ -126,7 +115,7 @@ void kanjiCycle(frmMDI *main, int)
     click(display->cmdOK);
     require(draw->isVisible() && !draw->isBusy(), "Back did not bring the ready draw window");
     draw->mnuExit->trigger();
-    settle();
+    bench::settle();
     require(sorabana::test::welcomePanel(main)->isVisible(), "Exit did not bring the welcome panel back");
 }
 
@@ -197,7 +186,7 @@ int main(int argc, char *argv[])
     frmJapaneseKanjiMain::setDrawPause(std::chrono::milliseconds::zero());
     auto *main = new frmMDI;
     main->showMaximized();
-    settle();
+    bench::settle();
 
     for (const Program &program : programs()) {
         if (!chosen.isEmpty() && !chosen.contains(QLatin1String(program.name)))

@@ -2,8 +2,8 @@
 // on screen, then quit. Timed from outside by run-startup-bench.sh.
 
 #include "app/Programs.h"
-#include "shell/StartUp.h"
 #include "shell/frmMDI.h"
+#include "shell/StartUp.h"
 
 #include "FirstExpose.h"
 

@@ -4,11 +4,12 @@
 // cost shows on its own line; the sum is the start-up of the program.
 // Usage: sorabana_startup_phases   (under X, e.g. through xvfb-run)
 
-#include "shell/Look.h"
+#include "BenchSupport.h"
+#include "app/Programs.h"
 #include "assets/Pictures.h"
 #include "platform/Platform.h"
-#include "app/Programs.h"
 #include "shell/frmMDI.h"
+#include "shell/Look.h"
 #include "shell/modHelp.h"
 
 #include <QApplication>
@@ -23,20 +24,13 @@
 
 namespace {
 
-double cpuMilliseconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
-}
-
 class Phases {
 public:
     Phases() { wall_.start(); }
     void done(const char *phase)
     {
         const double wall = double(wall_.nsecsElapsed()) / 1e6;
-        const double cpu = cpuMilliseconds();
+        const double cpu = bench::cpuMilliseconds();
         std::printf("%-34s %7.2f ms wall %7.2f ms CPU\n", phase, wall - lastWall_, cpu - lastCpu_);
         lastWall_ = wall;
         lastCpu_ = cpu;
@@ -44,20 +38,20 @@ public:
     void total()
     {
         std::printf("%-34s %7.2f ms wall %7.2f ms CPU (process CPU since exec)\n", "total",
-                    double(wall_.nsecsElapsed()) / 1e6, cpuMilliseconds());
+                    double(wall_.nsecsElapsed()) / 1e6, bench::cpuMilliseconds());
     }
 
 private:
     QElapsedTimer wall_;
     double lastWall_ = 0;
-    double lastCpu_ = cpuMilliseconds();
+    double lastCpu_ = bench::cpuMilliseconds();
 };
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    std::printf("%-34s %7.2f ms CPU\n", "before main (loading libraries)", cpuMilliseconds());
+    std::printf("%-34s %7.2f ms CPU\n", "before main (loading libraries)", bench::cpuMilliseconds());
     Phases phases;
     QApplication application(argc, argv);
     phases.done("QApplication");

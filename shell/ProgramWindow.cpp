@@ -1,10 +1,10 @@
 #include "ProgramWindow.h"
 
-#include "Look.h"
-#include "assets/Pictures.h"
-#include "WelcomePanel.h"
 #include "frmMDI.h"
+#include "Look.h"
 #include "modHelp.h"
+#include "WelcomePanel.h"
+#include "assets/Pictures.h"
 
 #include <QAbstractButton>
 #include <QApplication>

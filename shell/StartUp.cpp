@@ -1,10 +1,10 @@
 #include "StartUp.h"
 
+#include "frmMDI.h"
 #include "Look.h"
+#include "modHelp.h"
 #include "assets/Pictures.h"
 #include "platform/Platform.h"
-#include "frmMDI.h"
-#include "modHelp.h"
 
 #include <QApplication>
 #include <QScreen>

@@ -3,11 +3,11 @@
 #include "ClickLabel.h"
 #include "Controls.h"
 #include "Look.h"
-#include "assets/Pictures.h"
-#include "ProgramWindow.h"
-#include "shell/Version.h"
-#include "WelcomePanel.h"
 #include "Program.h"
+#include "ProgramWindow.h"
+#include "WelcomePanel.h"
+#include "assets/Pictures.h"
+#include "shell/Version.h"
 
 #include <QApplication>
 #include <QCloseEvent>

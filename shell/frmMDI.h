@@ -1,7 +1,7 @@
 #pragma once
 
-#include "WelcomePanel.h"
 #include "modHelp.h"
+#include "WelcomePanel.h"
 
 #include <QList>
 #include <QMainWindow>

@@ -1,12 +1,12 @@
 #include "frmAbout.h"
 
+#include "assets/Pictures.h"
+#include "platform/Platform.h"
 #include "shell/ClickLabel.h"
 #include "shell/Controls.h"
 #include "shell/Look.h"
-#include "assets/Pictures.h"
-#include "platform/Platform.h"
-#include "shell/Version.h"
 #include "shell/modHelp.h"
+#include "shell/Version.h"
 
 #include <QFrame>
 #include <QGuiApplication>

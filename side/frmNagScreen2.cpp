@@ -1,14 +1,14 @@
 #include "frmNagScreen2.h"
 
+#include "modTellAFriend.h"
+#include "assets/Pictures.h"
+#include "platform/Platform.h"
 #include "shell/ClickLabel.h"
 #include "shell/Controls.h"
 #include "shell/Look.h"
-#include "assets/Pictures.h"
-#include "platform/Platform.h"
+#include "shell/modHelp.h"
 #include "shell/Text.h"
 #include "shell/Version.h"
-#include "shell/modHelp.h"
-#include "modTellAFriend.h"
 
 #include <QAccessibleWidget>
 #include <QApplication>

@@ -1,11 +1,11 @@
 #include "frmJapaneseAstrologyDisplay.h"
 
+#include "frmJapaneseAstrologyMain.h"
+#include "astrology/engine/modJapaneseAstrology.h"
 #include "shell/ClickLabel.h"
 #include "shell/Controls.h"
-#include "shell/Look.h"
-#include "frmJapaneseAstrologyMain.h"
 #include "shell/frmMDI.h"
-#include "astrology/engine/modJapaneseAstrology.h"
+#include "shell/Look.h"
 
 #include <QAction>
 #include <QGroupBox>

@@ -1,14 +1,14 @@
 #include "frmJapaneseAstrologyMain.h"
 
+#include "frmJapaneseAstrologyDisplay.h"
+#include "assets/Pictures.h"
+#include "astrology/engine/modJapaneseAstrology.h"
+#include "platform/Platform.h"
 #include "shell/CharacterFilter.h"
 #include "shell/ClickLabel.h"
 #include "shell/Controls.h"
-#include "shell/Look.h"
-#include "assets/Pictures.h"
-#include "platform/Platform.h"
-#include "frmJapaneseAstrologyDisplay.h"
 #include "shell/frmMDI.h"
-#include "astrology/engine/modJapaneseAstrology.h"
+#include "shell/Look.h"
 
 #include <QAction>
 #include <QComboBox>

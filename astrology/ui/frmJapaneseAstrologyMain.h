@@ -1,7 +1,7 @@
 #pragma once
 
-#include "shell/ProgramWindow.h"
 #include "shell/modHelp.h"
+#include "shell/ProgramWindow.h"
 
 class QAction;
 class QComboBox;

@@ -6,17 +6,17 @@
 //
 //   sorabana_screenshots <folder>    (exit status 1 when something is listed)
 
+#include "app/Programs.h"
 #include "shell/ClickLabel.h"
 #include "shell/Controls.h"
-#include "tests/support/FakePlatform.h"
+#include "shell/frmMDI.h"
 #include "shell/Look.h"
-#include "app/Programs.h"
+#include "side/frmNagScreen2.h"
+#include "tests/support/FakePlatform.h"
 #include "tests/support/Suite.h"
 #include "tests/support/WindowOpeners.h"
 #include "zodiac/ui/frmJapaneseZodiacDisplay.h"
 #include "zodiac/ui/frmJapaneseZodiacMain.h"
-#include "shell/frmMDI.h"
-#include "side/frmNagScreen2.h"
 
 #include <QAbstractButton>
 #include <QAction>

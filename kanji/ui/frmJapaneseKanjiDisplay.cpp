@@ -1,12 +1,12 @@
 #include "frmJapaneseKanjiDisplay.h"
 
+#include "frmJapaneseKanjiMain.h"
+#include "KanjiControls.h"
+#include "kanji/engine/modJapaneseKanji.h"
 #include "shell/ClickLabel.h"
 #include "shell/Controls.h"
-#include "KanjiControls.h"
-#include "shell/Look.h"
-#include "frmJapaneseKanjiMain.h"
 #include "shell/frmMDI.h"
-#include "kanji/engine/modJapaneseKanji.h"
+#include "shell/Look.h"
 
 #include <QAction>
 #include <QFrame>

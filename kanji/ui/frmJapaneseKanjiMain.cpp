@@ -1,14 +1,14 @@
 #include "frmJapaneseKanjiMain.h"
 
+#include "frmJapaneseKanjiDisplay.h"
+#include "KanjiControls.h"
+#include "assets/Pictures.h"
+#include "kanji/engine/modJapaneseKanji.h"
+#include "platform/Platform.h"
 #include "shell/ClickLabel.h"
 #include "shell/Controls.h"
-#include "KanjiControls.h"
-#include "shell/Look.h"
-#include "assets/Pictures.h"
-#include "platform/Platform.h"
-#include "frmJapaneseKanjiDisplay.h"
 #include "shell/frmMDI.h"
-#include "kanji/engine/modJapaneseKanji.h"
+#include "shell/Look.h"
 
 #include <QAction>
 #include <QDeadlineTimer>

@@ -3,12 +3,12 @@
 // and closing, which hands over to the refer-a-friend window.
 
 #include "shell/ClickLabel.h"
-#include "tests/support/FakePlatform.h"
-#include "tests/support/Suite.h"
+#include "shell/frmMDI.h"
 #include "shell/Look.h"
 #include "shell/ProgramWindow.h"
 #include "shell/WelcomePanel.h"
-#include "shell/frmMDI.h"
+#include "tests/support/FakePlatform.h"
+#include "tests/support/Suite.h"
 
 #include <QAction>
 #include <QApplication>

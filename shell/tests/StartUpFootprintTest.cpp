@@ -4,8 +4,8 @@
 // The desktop's own seams are used, in private folders, as a real start does.
 
 #include "app/Programs.h"
-#include "shell/StartUp.h"
 #include "shell/frmMDI.h"
+#include "shell/StartUp.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,11 +2,11 @@
 // else happens; otherwise the random source is seeded, the reminder runs and
 // the main window opens maximized.
 
-#include "tests/support/FakePlatform.h"
 #include "assets/Pictures.h"
-#include "tests/support/Suite.h"
-#include "shell/StartUp.h"
 #include "shell/frmMDI.h"
+#include "shell/StartUp.h"
+#include "tests/support/FakePlatform.h"
+#include "tests/support/Suite.h"
 
 #include <QApplication>
 #include <QFile>

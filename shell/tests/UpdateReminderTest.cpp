@@ -1,8 +1,8 @@
 // The update reminder: shown when the last reminder lies more than 14
 // calendar days away (past or future), and the date reset whatever the answer.
 
-#include "tests/support/FakePlatform.h"
 #include "shell/modHelp.h"
+#include "tests/support/FakePlatform.h"
 
 #include <QAction>
 #include <QMainWindow>

@@ -2,11 +2,11 @@
 // or Esc without opening anything, its links opening pages while it stays.
 
 #include "shell/ClickLabel.h"
+#include "shell/frmMDI.h"
+#include "side/frmAbout.h"
 #include "tests/support/FakePlatform.h"
 #include "tests/support/Suite.h"
 #include "tests/support/TitleBar.h"
-#include "side/frmAbout.h"
-#include "shell/frmMDI.h"
 
 #include <QAction>
 #include <QApplication>

@@ -4,14 +4,14 @@
 // how closing it ends the program.
 
 #include "shell/ClickLabel.h"
+#include "shell/frmMDI.h"
+#include "shell/modHelp.h"
+#include "shell/ProgramWindow.h"
+#include "side/frmNagScreen2.h"
+#include "side/modTellAFriend.h"
 #include "tests/support/FakePlatform.h"
 #include "tests/support/Suite.h"
-#include "shell/ProgramWindow.h"
 #include "tests/support/TitleBar.h"
-#include "shell/frmMDI.h"
-#include "side/frmNagScreen2.h"
-#include "shell/modHelp.h"
-#include "side/modTellAFriend.h"
 
 #include <QAccessible>
 #include <QAction>

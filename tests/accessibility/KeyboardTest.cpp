@@ -7,20 +7,20 @@
 // window starts on its first program button and Tab follows the screen. When a
 // program window closes, the focus returns to the program's button.
 
-#include "tests/support/FakePlatform.h"
-#include "tests/support/Suite.h"
-#include "shell/ClickLabel.h"
-#include "kanji/ui/KanjiControls.h"
-#include "shell/Program.h"
-#include "shell/ProgramWindow.h"
 #include "astrology/ui/frmJapaneseAstrologyDisplay.h"
 #include "astrology/ui/frmJapaneseAstrologyMain.h"
 #include "kanji/ui/frmJapaneseKanjiDisplay.h"
 #include "kanji/ui/frmJapaneseKanjiMain.h"
+#include "kanji/ui/KanjiControls.h"
+#include "shell/ClickLabel.h"
+#include "shell/frmMDI.h"
+#include "shell/Program.h"
+#include "shell/ProgramWindow.h"
+#include "side/frmNagScreen2.h"
+#include "tests/support/FakePlatform.h"
+#include "tests/support/Suite.h"
 #include "zodiac/ui/frmJapaneseZodiacDisplay.h"
 #include "zodiac/ui/frmJapaneseZodiacMain.h"
-#include "shell/frmMDI.h"
-#include "side/frmNagScreen2.h"
 
 #include <QApplication>
 #include <QLabel>

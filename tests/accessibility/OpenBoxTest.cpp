@@ -3,12 +3,12 @@
 // accessibility interface, which modality does not block: such a press on
 // another window must never close the window the box stands on.
 
-#include "tests/support/FakePlatform.h"
-#include "tests/support/Suite.h"
 #include "astrology/ui/frmJapaneseAstrologyMain.h"
-#include "zodiac/ui/frmJapaneseZodiacMain.h"
 #include "shell/frmMDI.h"
 #include "side/frmNagScreen2.h"
+#include "tests/support/FakePlatform.h"
+#include "tests/support/Suite.h"
+#include "zodiac/ui/frmJapaneseZodiacMain.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

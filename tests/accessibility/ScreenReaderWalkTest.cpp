@@ -3,17 +3,17 @@
 // and Tab reaches every input, button and link. Each window is opened as a
 // user opens it, by a row of the table of window openers below.
 
+#include "app/Programs.h"
+#include "kanji/ui/frmJapaneseKanjiMain.h"
 #include "shell/ClickLabel.h"
 #include "shell/Controls.h"
+#include "shell/frmMDI.h"
+#include "side/frmNagScreen2.h"
 #include "tests/support/FakePlatform.h"
 #include "tests/support/Suite.h"
 #include "tests/support/WindowOpeners.h"
-#include "app/Programs.h"
-#include "kanji/ui/frmJapaneseKanjiMain.h"
 #include "zodiac/ui/frmJapaneseZodiacDisplay.h"
 #include "zodiac/ui/frmJapaneseZodiacMain.h"
-#include "shell/frmMDI.h"
-#include "side/frmNagScreen2.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>

@@ -2,12 +2,12 @@
 // menu, its File menu, the hidden make-money item, its forum link and the
 // advertising label that lies on top, each opening its page.
 
+#include "kanji/ui/frmJapaneseKanjiMain.h"
 #include "shell/ClickLabel.h"
-#include "tests/support/FakePlatform.h"
 #include "shell/ProgramWindow.h"
+#include "tests/support/FakePlatform.h"
 #include "tests/support/Suite.h"
 #include "tests/support/WindowOpeners.h"
-#include "kanji/ui/frmJapaneseKanjiMain.h"
 
 #include <QAction>
 #include <QMenu>

@@ -1,7 +1,7 @@
 #include "WindowOpeners.h"
 
-#include "shell/ClickLabel.h"
 #include "Suite.h"
+#include "shell/ClickLabel.h"
 
 #include <QAction>
 #include <QApplication>

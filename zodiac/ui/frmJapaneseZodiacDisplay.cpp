@@ -1,14 +1,14 @@
 #include "frmJapaneseZodiacDisplay.h"
 
-#include "shell/ClickLabel.h"
-#include "shell/Controls.h"
-#include "shell/Look.h"
-#include "assets/Pictures.h"
-#include "ReadingText.h"
-#include "shell/Text.h"
 #include "frmJapaneseZodiacMain.h"
 #include "frmJapaneseZodiacSave.h"
+#include "ReadingText.h"
+#include "assets/Pictures.h"
+#include "shell/ClickLabel.h"
+#include "shell/Controls.h"
 #include "shell/frmMDI.h"
+#include "shell/Look.h"
+#include "shell/Text.h"
 #include "zodiac/engine/modJapaneseZodiac.h"
 
 #include <QAction>

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "shell/modHelp.h"
 #include "shell/PictureList.h"
 #include "shell/ProgramWindow.h"
-#include "shell/modHelp.h"
 
 class QAction;
 class QFrame;

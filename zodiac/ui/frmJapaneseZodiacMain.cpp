@@ -1,12 +1,12 @@
 #include "frmJapaneseZodiacMain.h"
 
+#include "frmJapaneseZodiacDisplay.h"
+#include "platform/Platform.h"
 #include "shell/ClickLabel.h"
 #include "shell/Controls.h"
-#include "shell/Look.h"
-#include "platform/Platform.h"
-#include "shell/Text.h"
-#include "frmJapaneseZodiacDisplay.h"
 #include "shell/frmMDI.h"
+#include "shell/Look.h"
+#include "shell/Text.h"
 #include "zodiac/engine/modJapaneseZodiac.h"
 
 #include <QAction>

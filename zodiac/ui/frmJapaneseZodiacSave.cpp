@@ -1,17 +1,17 @@
 #include "frmJapaneseZodiacSave.h"
 
+#include "frmJapaneseZodiacDisplay.h"
+#include "modRTB.h"
+#include "ReadingText.h"
+#include "assets/Pictures.h"
+#include "platform/Platform.h"
 #include "shell/ClickLabel.h"
 #include "shell/Controls.h"
-#include "shell/Look.h"
-#include "assets/Pictures.h"
-#include "ReadingText.h"
-#include "platform/Platform.h"
-#include "zodiac/ui/rtf/RtfWriter.h"
-#include "frmJapaneseZodiacDisplay.h"
 #include "shell/frmMDI.h"
+#include "shell/Look.h"
 #include "shell/modHelp.h"
 #include "zodiac/engine/modJapaneseZodiac.h"
-#include "modRTB.h"
+#include "zodiac/ui/rtf/RtfWriter.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QCloseEvent>

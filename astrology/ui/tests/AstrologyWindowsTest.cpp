@@ -2,17 +2,17 @@
 // the main window: choose the program, type a name, pick a sex and a blood
 // type, ask for the reading, then Back, Exit, the keyboard and the menus.
 
-#include "tests/support/Caption.h"
+#include "assets/Pictures.h"
+#include "astrology/engine/modJapaneseAstrology.h"
+#include "astrology/ui/frmJapaneseAstrologyDisplay.h"
+#include "astrology/ui/frmJapaneseAstrologyMain.h"
 #include "shell/ClickLabel.h"
+#include "shell/frmMDI.h"
+#include "shell/Look.h"
+#include "tests/support/Caption.h"
 #include "tests/support/FakePlatform.h"
 #include "tests/support/Suite.h"
 #include "tests/support/WindowPlace.h"
-#include "shell/Look.h"
-#include "assets/Pictures.h"
-#include "astrology/ui/frmJapaneseAstrologyDisplay.h"
-#include "astrology/ui/frmJapaneseAstrologyMain.h"
-#include "shell/frmMDI.h"
-#include "astrology/engine/modJapaneseAstrology.h"
 
 #include <QAccessible>
 #include <QAction>

@@ -3,18 +3,18 @@
 // wait out the pause, read the stone, then Back, Exit, the menus and the
 // keys, and every way of leaving while the pause runs.
 
+#include "assets/Pictures.h"
+#include "kanji/engine/modJapaneseKanji.h"
+#include "kanji/ui/frmJapaneseKanjiDisplay.h"
+#include "kanji/ui/frmJapaneseKanjiMain.h"
+#include "kanji/ui/KanjiControls.h"
 #include "shell/ClickLabel.h"
+#include "shell/frmMDI.h"
+#include "shell/Look.h"
+#include "side/frmNagScreen2.h"
 #include "tests/support/FakePlatform.h"
 #include "tests/support/Suite.h"
 #include "tests/support/WindowPlace.h"
-#include "kanji/ui/KanjiControls.h"
-#include "shell/Look.h"
-#include "assets/Pictures.h"
-#include "kanji/ui/frmJapaneseKanjiDisplay.h"
-#include "kanji/ui/frmJapaneseKanjiMain.h"
-#include "shell/frmMDI.h"
-#include "side/frmNagScreen2.h"
-#include "kanji/engine/modJapaneseKanji.h"
 
 #include <QAccessible>
 #include <QAction>

@@ -2,9 +2,9 @@
 
 // What a user does with the zodiac windows, for the tests that drive them.
 
+#include "shell/frmMDI.h"
 #include "tests/support/Suite.h"
 #include "zodiac/ui/frmJapaneseZodiacMain.h"
-#include "shell/frmMDI.h"
 
 #include <QComboBox>
 #include <QLineEdit>

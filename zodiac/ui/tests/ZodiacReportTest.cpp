@@ -4,21 +4,21 @@
 // (read back by LibreOffice), printing (read back from the PDF), the live web
 // links and closing.
 
+#include "ZodiacDriver.h"
 #include "shell/ClickLabel.h"
+#include "shell/frmMDI.h"
+#include "shell/Look.h"
+#include "shell/modHelp.h"
+#include "shell/StartUp.h"
+#include "tests/rtfreader/LibreOfficeRtfReader.h"
 #include "tests/support/FakePlatform.h"
 #include "tests/support/TitleBar.h"
-#include "ZodiacDriver.h"
-#include "tests/rtfreader/LibreOfficeRtfReader.h"
-#include "shell/Look.h"
-#include "zodiac/ui/rtf/RtfWriter.h"
-#include "shell/StartUp.h"
+#include "zodiac/engine/modJapaneseZodiac.h"
 #include "zodiac/ui/frmJapaneseZodiacDisplay.h"
 #include "zodiac/ui/frmJapaneseZodiacMain.h"
 #include "zodiac/ui/frmJapaneseZodiacSave.h"
-#include "shell/frmMDI.h"
-#include "shell/modHelp.h"
-#include "zodiac/engine/modJapaneseZodiac.h"
 #include "zodiac/ui/modRTB.h"
+#include "zodiac/ui/rtf/RtfWriter.h"
 
 #include <QApplication>
 #include <QClipboard>

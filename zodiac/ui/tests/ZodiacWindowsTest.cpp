@@ -2,18 +2,18 @@
 // main window: choose the program, type a name, pick a date, ask for the
 // reading, then Back, Exit and the menus.
 
+#include "ZodiacDriver.h"
+#include "assets/Pictures.h"
 #include "shell/ClickLabel.h"
 #include "shell/Controls.h"
+#include "shell/frmMDI.h"
+#include "shell/Look.h"
 #include "tests/support/Caption.h"
 #include "tests/support/FakePlatform.h"
 #include "tests/support/WindowPlace.h"
-#include "ZodiacDriver.h"
-#include "shell/Look.h"
-#include "assets/Pictures.h"
+#include "zodiac/engine/modJapaneseZodiac.h"
 #include "zodiac/ui/frmJapaneseZodiacDisplay.h"
 #include "zodiac/ui/frmJapaneseZodiacMain.h"
-#include "shell/frmMDI.h"
-#include "zodiac/engine/modJapaneseZodiac.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
