@@ -5,12 +5,23 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QtGlobal>
 
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 
 namespace bench {
+
+// Offscreen unless told otherwise: the windows are real, the screen is not.
+// Call before the application is made.
+inline void useOffscreenUnlessTold()
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_FONTDIR"))
+        qputenv("QT_QPA_FONTDIR", "/usr/share/fonts/truetype");
+}
 
 // Lets the windows paint and discards what was closed, as the event loop does.
 inline void settle()

@@ -165,11 +165,7 @@ void report(int cycle, const Memory &memory)
 
 int main(int argc, char *argv[])
 {
-    // Offscreen unless told otherwise: the windows are real, the screen is not.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qEnvironmentVariableIsEmpty("QT_QPA_FONTDIR"))
-        qputenv("QT_QPA_FONTDIR", "/usr/share/fonts/truetype");
+    bench::useOffscreenUnlessTold();
     QApplication application(argc, argv);
     const QStringList arguments = QCoreApplication::arguments().mid(1);
     const int cycles = arguments.isEmpty() ? 1000 : arguments.first().toInt();
